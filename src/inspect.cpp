@@ -1,0 +1,20 @@
+#include "inspect.hpp"
+
+#include <istream>
+#include <ostream>
+
+#include "report.hpp"
+
+int inspect_characters(std::istream &input, std::ostream &output)
+{
+	char c;
+
+	for (;;) {
+		output << "Enter character (~ to quit): ";
+		if (!(input >> c) || c == '~')
+			break;
+		report_character(output, static_cast<unsigned char>(c));
+	}
+	output << "\nProgram terminated.";
+	return 0;
+}

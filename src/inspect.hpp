@@ -1,0 +1,10 @@
+#ifndef CHARINSPECT_INSPECT_HPP
+#define CHARINSPECT_INSPECT_HPP
+
+#include <iosfwd>
+
+// Prompts for and reports one character after another until "~" is read or
+// the input ends, then writes the closing line. Returns 0.
+int inspect_characters(std::istream &input, std::ostream &output);
+
+#endif

@@ -1,0 +1,135 @@
+#include "process.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+const int timeout_ms = 10000;
+
+void check(bool ok, const char *what)
+{
+	if (!ok)
+		throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+// Starts argv with the given descriptors as its standard streams and
+// SIGPIPE at its default, whatever the test runner set.
+pid_t spawn(const char *const argv[], int in, int out, int err)
+{
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_adddup2(&actions, in, 0);
+	posix_spawn_file_actions_adddup2(&actions, out, 1);
+	posix_spawn_file_actions_adddup2(&actions, err, 2);
+	posix_spawnattr_t attr;
+	posix_spawnattr_init(&attr);
+	sigset_t pipe;
+	sigemptyset(&pipe);
+	sigaddset(&pipe, SIGPIPE);
+	posix_spawnattr_setsigdefault(&attr, &pipe);
+	posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+	pid_t pid;
+	errno = posix_spawn(&pid, argv[0], &actions, &attr, const_cast<char **>(argv), environ);
+	posix_spawnattr_destroy(&attr);
+	posix_spawn_file_actions_destroy(&actions);
+	check(errno == 0, "posix_spawn");
+	return pid;
+}
+
+// A pipe whose ends are not inherited by any program started later.
+void make_pipe(int fds[2])
+{
+	check(pipe2(fds, O_CLOEXEC) == 0, "pipe2");
+}
+
+// Appends what fd has to text; false once the writer has closed it.
+bool take(int fd, std::string &text)
+{
+	char buf[4096];
+	ssize_t n = read(fd, buf, sizeof buf);
+	if (n > 0)
+		text.append(buf, static_cast<std::size_t>(n));
+	return n > 0;
+}
+
+} // namespace
+
+outcome run(const std::string &command, const std::string &input)
+{
+	FILE *in = std::tmpfile();
+	check(in != nullptr, "tmpfile");
+	std::fwrite(input.data(), 1, input.size(), in);
+	std::fflush(in);
+	std::rewind(in);
+
+	int out[2], err[2];
+	make_pipe(out);
+	make_pipe(err);
+	std::string line = "PATH=" CHARINSPECT_DIR ":$PATH; exec " + command;
+	const char *argv[] = {"/bin/sh", "-c", line.c_str(), nullptr};
+	pid_t pid = spawn(argv, fileno(in), out[1], err[1]);
+	std::fclose(in);
+	close(out[1]);
+	close(err[1]);
+
+	outcome result;
+	pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+	std::string *texts[] = {&result.out, &result.err};
+	int open = 2;
+	while (open > 0 && poll(fds, 2, timeout_ms) > 0)
+		for (int i = 0; i < 2; i++)
+			if (fds[i].revents != 0 && !take(fds[i].fd, *texts[i])) {
+				fds[i].fd = -1;
+				open--;
+			}
+	close(out[0]);
+	close(err[0]);
+	result.status = finish(pid);
+	return result;
+}
+
+session start()
+{
+	int in[2], out[2];
+	make_pipe(in);
+	make_pipe(out);
+	const char *argv[] = {CHARINSPECT_DIR "/charinspect", nullptr};
+	pid_t pid = spawn(argv, in[0], out[1], 2);
+	close(in[0]);
+	close(out[1]);
+	return {pid, in[1], out[0]};
+}
+
+std::string read_some(int fd, std::size_t size)
+{
+	std::string text;
+	pollfd p = {fd, POLLIN, 0};
+	while (text.size() < size && poll(&p, 1, timeout_ms) > 0 && take(fd, text))
+		;
+	return text;
+}
+
+void send(int fd, const std::string &text)
+{
+	check(write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()), "write");
+}
+
+int finish(pid_t pid)
+{
+	int status;
+	check(waitpid(pid, &status, 0) == pid, "waitpid");
+	return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}

@@ -1,0 +1,39 @@
+#ifndef CHARINSPECT_TESTS_PROCESS_HPP
+#define CHARINSPECT_TESTS_PROCESS_HPP
+
+#include <cstddef>
+#include <string>
+
+#include <sys/types.h>
+
+// What a finished run left behind. status is the exit status, or 128 plus
+// the number of the signal that ended the process, as a shell reports it.
+struct outcome {
+	std::string out;
+	std::string err;
+	int status;
+};
+
+// Runs a shell command line in which "charinspect" is the program under
+// test, with input on its standard input, and waits for it to end.
+outcome run(const std::string &command, const std::string &input = "");
+
+// A program started with its standard input and output on pipes held open.
+struct session {
+	pid_t pid;
+	int in;
+	int out;
+};
+
+session start();
+
+// Reads from fd until size bytes have come, the writer closes it or a few
+// seconds go by with nothing new, and returns what came.
+std::string read_some(int fd, std::size_t size);
+
+void send(int fd, const std::string &text);
+
+// Waits for pid to end; returns its status as run() does.
+int finish(pid_t pid);
+
+#endif
