@@ -95,6 +95,8 @@ outcome run(const std::string &command, const std::string &input)
 				fds[i].fd = -1;
 				open--;
 			}
+	if (open > 0)
+		kill(pid, SIGKILL);
 	close(out[0]);
 	close(err[0]);
 	result.status = finish(pid);

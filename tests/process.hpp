@@ -15,7 +15,8 @@ struct outcome {
 };
 
 // Runs a shell command line in which "charinspect" is the program under
-// test, with input on its standard input, and waits for it to end.
+// test, with input on its standard input, and waits for it to end; a run
+// that goes quiet for ten seconds is killed.
 outcome run(const std::string &command, const std::string &input = "");
 
 // A program started with its standard input and output on pipes held open.

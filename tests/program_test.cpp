@@ -28,8 +28,9 @@ TEST(program, answers_through_pipes_held_open)
 	EXPECT_EQ(finish(s.pid), 0);
 }
 
-// Types keys on a new terminal once the screen shows what is expected
-// before them, and returns whether the program then ends with status 0.
+// Starts the program on a new terminal and, step by step, types the keys
+// once the screen shows what it should before them; then the program must
+// write nothing more and end with status 0.
 void type_at_terminal(const std::vector<std::pair<std::string, std::string>> &steps)
 {
 	int terminal;
