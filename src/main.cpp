@@ -28,5 +28,10 @@ int main()
 		status = fail("read", read_error);
 	if (std::cout.bad())
 		status = fail("write", errno);
+
+	// Where the input can seek, give back what was read ahead of the
+	// "~", so that whatever reads the input next starts right after it.
+	if (std::streampos at = std::cin.tellg(); at != -1)
+		std::cin.seekg(at);
 	return status;
 }

@@ -78,7 +78,7 @@ outcome run(const std::string &command, const std::string &input)
 	int out[2], err[2];
 	make_pipe(out);
 	make_pipe(err);
-	std::string line = "PATH=" CHARINSPECT_DIR ":$PATH; exec " + command;
+	std::string line = "PATH=" CHARINSPECT_DIR ":$PATH; " + command;
 	const char *argv[] = {"/bin/sh", "-c", line.c_str(), nullptr};
 	pid_t pid = spawn(argv, fileno(in), out[1], err[1]);
 	std::fclose(in);

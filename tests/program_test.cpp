@@ -120,6 +120,13 @@ TEST(program, end_of_input_and_stream_failures)
 	}
 }
 
+TEST(program, leaves_what_follows_the_tilde_in_a_file_to_the_next_reader)
+{
+	outcome o = run("charinspect; cat", "a~bc\nde\n");
+	EXPECT_EQ(o.out, prompt + "ASCII: 97\nBinary: 01100001\n\n" + prompt + closing + "bc\nde\n");
+	EXPECT_EQ(o.status, 0);
+}
+
 TEST(program, ends_by_sigpipe_when_its_reader_goes_away)
 {
 	session s = start();
