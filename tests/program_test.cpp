@@ -97,6 +97,7 @@ TEST(program, end_of_input_and_stream_failures)
 {
 	const std::string ab =
 	    prompt + "ASCII: 97\nBinary: 01100001\n\n" + prompt + "ASCII: 98\nBinary: 01100010\n\n";
+	const std::string is_a_directory = "charinspect: read error: Is a directory\n";
 	const struct {
 		const char *command;
 		const char *input;
@@ -106,8 +107,9 @@ TEST(program, end_of_input_and_stream_failures)
 	} cases[] = {
 	    {"charinspect", "ab", ab + prompt + closing, "", 0},
 	    {"charinspect", "", prompt + closing, "", 0},
-	    {"charinspect < /", "", prompt + closing, "charinspect: read error: Is a directory\n", 1},
+	    {"charinspect < /", "", prompt + closing, is_a_directory, 1},
 	    {"charinspect <&-", "", prompt + closing, "charinspect: read error: Bad file descriptor\n", 1},
+	    {"charinspect < / 2>&1", "", prompt + closing + is_a_directory, "", 1},
 	    {"charinspect > /dev/full", "ab~", "", "charinspect: write error: No space left on device\n", 1},
 	    {"charinspect >&-", "ab~", "", "charinspect: write error: Bad file descriptor\n", 1},
 	    {"charinspect > /dev/full", "ab", "", "charinspect: write error: No space left on device\n", 1},
