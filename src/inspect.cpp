@@ -11,7 +11,7 @@ int inspect_characters(std::istream &input, std::ostream &output)
 
 	for (;;) {
 		output << "Enter character (~ to quit): ";
-		if (!(input >> c) || c == '~')
+		if (!(input >> c) || c == '~') // the input's end quits too
 			break;
 		report_character(output, static_cast<unsigned char>(c));
 	}

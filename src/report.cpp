@@ -5,7 +5,7 @@
 
 void report_character(std::ostream &output, int code)
 {
-	char ascii[16] = "ASCII: ";
+	char ascii[32] = "ASCII: "; // room for any int
 	char *end = std::to_chars(ascii + 7, ascii + sizeof ascii, code).ptr;
 	*end++ = '\n';
 	output.write(ascii, end - ascii).flush();
