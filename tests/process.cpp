@@ -25,8 +25,9 @@ void check(bool ok, const char *what)
 		throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
 
-// Starts argv with the given descriptors as its standard streams and
-// SIGPIPE at its default, whatever the test runner set.
+// Starts argv with the given descriptors as its standard streams, SIGPIPE
+// at its default whatever the test runner set, and in a process group of
+// its own, so that it can be killed together with what it starts.
 pid_t spawn(const char *const argv[], int in, int out, int err)
 {
 	posix_spawn_file_actions_t actions;
@@ -40,7 +41,8 @@ pid_t spawn(const char *const argv[], int in, int out, int err)
 	sigemptyset(&pipe);
 	sigaddset(&pipe, SIGPIPE);
 	posix_spawnattr_setsigdefault(&attr, &pipe);
-	posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+	posix_spawnattr_setpgroup(&attr, 0);
+	posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 	pid_t pid;
 	errno = posix_spawn(&pid, argv[0], &actions, &attr, const_cast<char **>(argv), environ);
 	posix_spawnattr_destroy(&attr);
@@ -96,7 +98,7 @@ outcome run(const std::string &command, const std::string &input)
 				open--;
 			}
 	if (open > 0)
-		kill(pid, SIGKILL);
+		kill(-pid, SIGKILL);
 	close(out[0]);
 	close(err[0]);
 	result.status = finish(pid);

@@ -16,7 +16,7 @@ struct outcome {
 
 // Runs a shell command line in which "charinspect" is the program under
 // test, with input on its standard input, and waits for it to end; a run
-// that goes quiet for ten seconds is killed.
+// that goes quiet for ten seconds is killed, the shell with the program.
 outcome run(const std::string &command, const std::string &input = "");
 
 // A program started with its standard input and output on pipes held open.
