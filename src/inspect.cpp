@@ -9,9 +9,9 @@ int inspect_characters(std::istream &input, std::ostream &output)
 {
 	char c;
 
-	for (;;) {
+	while (output) { // output that can't be written quits
 		output << "Enter character (~ to quit): ";
-		if (!(input >> c) || c == '~') // the input's end quits too
+		if (!(input >> c) || c == '~') // so does the input's end
 			break;
 		report_character(output, static_cast<unsigned char>(c));
 	}

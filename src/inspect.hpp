@@ -3,8 +3,9 @@
 
 #include <iosfwd>
 
-// Prompts for and reports one character after another until "~" is read or
-// the input ends, then writes the closing line. Returns 0.
+// Prompts for and reports one character after another until "~" is read,
+// the input ends or the output fails, then writes the closing line.
+// Returns 0.
 int inspect_characters(std::istream &input, std::ostream &output);
 
 #endif
