@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(file bin/charinspect share/man/man1/charinspect.1)
+foreach(file ${PROGRAM} ${MANUAL})
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "${file} was not installed")
   endif()

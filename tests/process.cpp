@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -23,6 +25,20 @@ void check(bool ok, const char *what)
 {
 	if (!ok)
 		throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+// Keeps fd from every program started later.
+int private_fd(int fd)
+{
+	check(fd >= 0 && fcntl(fd, F_SETFD, FD_CLOEXEC) == 0, "fcntl");
+	return fd;
+}
+
+void make_pipe(int fds[2])
+{
+	check(pipe(fds) == 0, "pipe");
+	private_fd(fds[0]);
+	private_fd(fds[1]);
 }
 
 // Starts argv with the given descriptors as its standard streams, SIGPIPE
@@ -51,12 +67,6 @@ pid_t spawn(const char *const argv[], int in, int out, int err)
 	return pid;
 }
 
-// A pipe whose ends are not inherited by any program started later.
-void make_pipe(int fds[2])
-{
-	check(pipe2(fds, O_CLOEXEC) == 0, "pipe2");
-}
-
 // Appends what fd has to text; false once the writer has closed it.
 bool take(int fd, std::string &text)
 {
@@ -65,6 +75,11 @@ bool take(int fd, std::string &text)
 	if (n > 0)
 		text.append(buf, static_cast<std::size_t>(n));
 	return n > 0;
+}
+
+int status_of(int status)
+{
+	return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 } // namespace
@@ -117,6 +132,17 @@ session start()
 	return {pid, in[1], out[0]};
 }
 
+session start_on_terminal()
+{
+	int terminal = private_fd(posix_openpt(O_RDWR | O_NOCTTY));
+	check(grantpt(terminal) == 0 && unlockpt(terminal) == 0, "grantpt");
+	int screen = private_fd(open(ptsname(terminal), O_RDWR | O_NOCTTY));
+	const char *argv[] = {CHARINSPECT_DIR "/charinspect", nullptr};
+	pid_t pid = spawn(argv, screen, screen, screen);
+	close(screen);
+	return {pid, terminal, terminal};
+}
+
 std::string read_some(int fd, std::size_t size)
 {
 	std::string text;
@@ -134,6 +160,15 @@ void send(int fd, const std::string &text)
 int finish(pid_t pid)
 {
 	int status;
+	for (int waited_ms = 0; waited_ms < timeout_ms; waited_ms += 10) {
+		pid_t done = waitpid(pid, &status, WNOHANG);
+		check(done >= 0, "waitpid");
+		if (done == pid)
+			return status_of(status);
+		const timespec tick = {0, 10 * 1000 * 1000};
+		nanosleep(&tick, nullptr);
+	}
+	kill(-pid, SIGKILL);
 	check(waitpid(pid, &status, 0) == pid, "waitpid");
-	return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+	return status_of(status);
 }

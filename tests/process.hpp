@@ -19,7 +19,8 @@ struct outcome {
 // that goes quiet for ten seconds is killed, the shell with the program.
 outcome run(const std::string &command, const std::string &input = "");
 
-// A program started with its standard input and output on pipes held open.
+// A program started with its standard input and output on pipes held
+// open, or both on one terminal (in and out are then the same).
 struct session {
 	pid_t pid;
 	int in;
@@ -27,14 +28,16 @@ struct session {
 };
 
 session start();
+session start_on_terminal();
 
-// Reads from fd until size bytes have come, the writer closes it or a few
+// Reads from fd until size bytes have come, the writer closes it or ten
 // seconds go by with nothing new, and returns what came.
 std::string read_some(int fd, std::size_t size);
 
 void send(int fd, const std::string &text);
 
-// Waits for pid to end; returns its status as run() does.
+// Waits at most ten seconds for pid to end, then kills it with its process
+// group; returns its status as run() does.
 int finish(pid_t pid);
 
 #endif

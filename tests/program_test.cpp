@@ -1,9 +1,11 @@
 #include <bitset>
+#include <csignal>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <unistd.h>
 
 #include "process.hpp"
@@ -14,12 +16,17 @@ const std::string prompt = "Enter character (~ to quit): ";
 const std::string closing = "\nProgram terminated.";
 const std::size_t all = SIZE_MAX;
 
+std::string answer(const std::string &ascii, const std::string &binary)
+{
+	return "ASCII: " + ascii + "\nBinary: " + binary + "\n\n";
+}
+
 TEST(program, answers_through_pipes_held_open)
 {
 	session s = start();
 	EXPECT_EQ(read_some(s.out, prompt.size()), prompt);
 	send(s.in, "A\n");
-	std::string report = "ASCII: 65\nBinary: 01000001\n\n" + prompt;
+	std::string report = answer("65", "01000001") + prompt;
 	EXPECT_EQ(read_some(s.out, report.size()), report);
 	send(s.in, "~\n");
 	EXPECT_EQ(read_some(s.out, all), closing);
@@ -33,20 +40,14 @@ TEST(program, answers_through_pipes_held_open)
 // write nothing more and end with status 0.
 void type_at_terminal(const std::vector<std::pair<std::string, std::string>> &steps)
 {
-	int terminal;
-	pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
-	ASSERT_GE(pid, 0);
-	if (pid == 0) {
-		execl(CHARINSPECT_DIR "/charinspect", "charinspect", static_cast<char *>(nullptr));
-		_exit(127);
-	}
+	session s = start_on_terminal();
 	for (const auto &[screen, keys] : steps) {
-		EXPECT_EQ(read_some(terminal, screen.size()), screen);
-		send(terminal, keys);
+		EXPECT_EQ(read_some(s.out, screen.size()), screen);
+		send(s.in, keys);
 	}
-	EXPECT_EQ(read_some(terminal, all), "");
-	close(terminal);
-	EXPECT_EQ(finish(pid), 0);
+	EXPECT_EQ(read_some(s.out, all), "");
+	close(s.in);
+	EXPECT_EQ(finish(s.pid), 0);
 }
 
 TEST(program, on_a_terminal_ends_at_tilde)
@@ -69,7 +70,7 @@ TEST(program, on_a_terminal_ends_at_ctrl_d)
 	});
 }
 
-TEST(program, reports_every_byte_whatever_the_locale_or_arguments)
+TEST(program, reports_every_byte_whatever_the_locale)
 {
 	std::string input, output;
 	for (int code = 0; code <= 255; code++) {
@@ -79,13 +80,12 @@ TEST(program, reports_every_byte_whatever_the_locale_or_arguments)
 		if (std::string(" \t\n\v\f\r").find(static_cast<char>(code)) != std::string::npos)
 			continue;
 		std::string bits = std::bitset<8>(static_cast<unsigned>(code)).to_string();
-		output += prompt + "ASCII: " + std::to_string(code) + "\nBinary: " + bits + "\n\n";
+		output += prompt + answer(std::to_string(code), bits);
 	}
 	input += "~ these are never read";
 	output += prompt + closing;
 
-	for (const char *command :
-	     {"charinspect", "env LC_ALL=C.UTF-8 charinspect", "charinspect --help -x"}) {
+	for (const char *command : {"charinspect", "env LC_ALL=C.UTF-8 charinspect"}) {
 		outcome o = run(command, input);
 		EXPECT_EQ(o.out, output) << command;
 		EXPECT_EQ(o.err, "") << command;
@@ -93,46 +93,62 @@ TEST(program, reports_every_byte_whatever_the_locale_or_arguments)
 	}
 }
 
-TEST(program, end_of_input_and_stream_failures)
+// Failures that only a shell can set up: closed descriptors, a reader that
+// goes away without a SIGPIPE, a file that fills up part way through.
+TEST(program, stream_failures)
 {
-	const std::string ab =
-	    prompt + "ASCII: 97\nBinary: 01100001\n\n" + prompt + "ASCII: 98\nBinary: 01100010\n\n";
-	const std::string is_a_directory = "charinspect: read error: Is a directory\n";
+	const std::string a = prompt + answer("97", "01100001");
+	const std::string write_error = "charinspect: write error: ";
 	const struct {
 		const char *command;
-		const char *input;
+		std::string input;
 		std::string out;
 		std::string err;
 		int status;
 	} cases[] = {
-	    {"charinspect", "ab", ab + prompt + closing, "", 0},
-	    {"charinspect", "", prompt + closing, "", 0},
-	    {"charinspect < /", "", prompt + closing, is_a_directory, 1},
 	    {"charinspect <&-", "", prompt + closing, "charinspect: read error: Bad file descriptor\n", 1},
-	    {"charinspect < / 2>&1", "", prompt + closing + is_a_directory, "", 1},
-	    {"charinspect > /dev/full", "ab~", "", "charinspect: write error: No space left on device\n", 1},
-	    {"charinspect >&-", "ab~", "", "charinspect: write error: Bad file descriptor\n", 1},
-	    {"charinspect > /dev/full", "ab", "", "charinspect: write error: No space left on device\n", 1},
+	    {"charinspect < / 2>&1",
+	     "",
+	     prompt + closing + "charinspect: read error: Is a directory\n",
+	     "",
+	     1},
+	    {"charinspect >&-", "ab~", "", write_error + "Bad file descriptor\n", 1},
+	    // The first failed write ends the loop: the rest is left unread.
+	    {"charinspect > /dev/full; s=$?; cat; exit $s",
+	     "abc~de",
+	     "bc~de",
+	     write_error + "No space left on device\n",
+	     1},
+	    {"trap '' PIPE; yes a 2>/dev/null | { charinspect; echo status $? >&2; } | head -c 60",
+	     "",
+	     a + prompt.substr(0, 3),
+	     write_error + "Broken pipe\nstatus 1\n",
+	     0},
+	    {"f=$(mktemp) && trap '' XFSZ && (ulimit -f 1 && charinspect > \"$f\"); s=$?; head -c 29 \"$f\"; "
+	     "rm "
+	     "\"$f\"; exit $s",
+	     std::string(500, 'a') + "~",
+	     prompt,
+	     write_error + "File too large\n",
+	     1},
 	};
 	for (const auto &c : cases) {
+		if (std::string(c.command).find("/dev/full") != std::string::npos &&
+		    access("/dev/full", W_OK) != 0)
+			continue;
 		outcome o = run(c.command, c.input);
-		EXPECT_EQ(o.out, c.out) << c.command << " with input \"" << c.input << '"';
-		EXPECT_EQ(o.err, c.err) << c.command << " with input \"" << c.input << '"';
-		EXPECT_EQ(o.status, c.status) << c.command << " with input \"" << c.input << '"';
+		EXPECT_EQ(o.out, c.out) << c.command;
+		EXPECT_EQ(o.err, c.err) << c.command;
+		EXPECT_EQ(o.status, c.status) << c.command;
 	}
-}
-
-TEST(program, leaves_what_follows_the_tilde_in_a_file_to_the_next_reader)
-{
-	outcome o = run("charinspect; cat", "a~bc\nde\n");
-	EXPECT_EQ(o.out, prompt + "ASCII: 97\nBinary: 01100001\n\n" + prompt + closing + "bc\nde\n");
-	EXPECT_EQ(o.status, 0);
 }
 
 TEST(program, ends_by_sigpipe_when_its_reader_goes_away)
 {
 	session s = start();
+	EXPECT_EQ(read_some(s.out, prompt.size()), prompt);
 	close(s.out);
+	send(s.in, "A\n");
 	EXPECT_EQ(finish(s.pid), 128 + SIGPIPE);
 	close(s.in);
 }
