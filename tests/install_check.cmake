@@ -1,12 +1,17 @@
-# Installs the build into PREFIX and checks that the program and its manual
-# page land where GNUInstallDirs puts them.
+# Installs the build into PREFIX and checks that every file lands where it
+# belongs: under GNUInstallDirs' directories, or side by side on Windows.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(file ${PROGRAM} ${MANUAL})
+if(WINDOWS)
+  set(files charinspect.exe README.md LICENSE)
+else()
+  set(files ${BINDIR}/charinspect ${MANDIR}/man1/charinspect.1 ${DOCDIR}/copyright)
+endif()
+foreach(file ${files})
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "${file} was not installed")
   endif()

@@ -1,0 +1,18 @@
+# cpack -G DEB makes charinspect_VERSION_ARCH.deb; from a Windows build,
+# cpack -G ZIP makes charinspect-VERSION-win64.zip.
+set(CPACK_PACKAGE_NAME charinspect)
+set(CPACK_PACKAGE_VENDOR "the charinspect authors")
+set(CPACK_PACKAGE_CONTACT "the charinspect authors <charinspect@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "show character codes in decimal and binary")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "charinspect asks for one character after another and shows the code of
+each in decimal and as eight binary digits, a byte at a time, until ~ is
+typed. It is meant for learning how characters are encoded.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-docs.cmake)
+
+include(CPack)
