@@ -23,7 +23,6 @@ TEST(inspect_characters, session)
 {
 	using namespace std::string_literals;
 	// Every session ends with a last prompt and the closing line.
-	// Every session ends with a last prompt and the closing line.
 	const struct {
 		const char *name;
 		std::string input;
@@ -59,6 +58,36 @@ TEST(inspect_characters, reads_nothing_after_quit)
 	std::ostringstream out;
 	inspect_characters(in, out);
 	EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\ncd\n");
+}
+
+// An output buffer whose n-th flush fails, as a full disk makes it.
+struct fails_at_flush : std::stringbuf {
+	int left;
+	explicit fails_at_flush(int n) : left(n)
+	{
+	}
+	int sync() override
+	{
+		return --left == 0 ? -1 : 0;
+	}
+};
+
+TEST(inspect_characters, reads_nothing_more_once_a_write_fails)
+{
+	// The first prompt is flushed as "a" is read, the three lines of its
+	// report after it, and the next prompt as "b" is read.
+	const struct {
+		int failing_flush;
+		const char *unread;
+	} cases[] = {{1, "b~cd"}, {2, "b~cd"}, {4, "b~cd"}, {5, "~cd"}};
+	for (const auto &c : cases) {
+		fails_at_flush buf(c.failing_flush);
+		std::ostream out(&buf);
+		std::istringstream in("ab~cd");
+		in.tie(&out);
+		EXPECT_EQ(inspect_characters(in, out), 0);
+		EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.unread) << c.failing_flush;
+	}
 }
 
 TEST(inspect_characters, prompt_is_flushed_before_each_read)
