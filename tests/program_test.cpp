@@ -113,7 +113,7 @@ TEST(program, stream_failures)
 	     "",
 	     1},
 	    {"charinspect >&-", "ab~", "", write_error + "Bad file descriptor\n", 1},
-	    // The first failed write ends the loop: the rest is left unread.
+	    // The first failed write ends the loop: what follows is left unread.
 	    {"charinspect > /dev/full; s=$?; cat; exit $s",
 	     "abc~de",
 	     "bc~de",
@@ -124,9 +124,8 @@ TEST(program, stream_failures)
 	     a + prompt.substr(0, 3),
 	     write_error + "Broken pipe\nstatus 1\n",
 	     0},
-	    {"f=$(mktemp) && trap '' XFSZ && (ulimit -f 1 && charinspect > \"$f\"); s=$?; head -c 29 \"$f\"; "
-	     "rm "
-	     "\"$f\"; exit $s",
+	    {"f=$(mktemp) && trap '' XFSZ && (ulimit -f 1 && charinspect > $f); s=$?; head -c 29 $f; rm $f; "
+	     "exit $s",
 	     std::string(500, 'a') + "~",
 	     prompt,
 	     write_error + "File too large\n",
