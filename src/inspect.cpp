@@ -9,12 +9,10 @@ int inspect_characters(std::istream &input, std::ostream &output)
 {
 	char c;
 
-	while (output) { // output that can't be written quits
-		output << "Enter character (~ to quit): ";
-		if (!(input >> c) || c == '~') // so does the input's end
-			break;
+	// A prompt that can't be shown ends the loop before anything more is
+	// read; so do the input's end and "~".
+	while (output << "Enter character (~ to quit): " << std::flush && input >> c && c != '~')
 		report_character(output, static_cast<unsigned char>(c));
-	}
 	output << "\nProgram terminated.";
 	return 0;
 }

@@ -11,11 +11,12 @@ static int fail(const char *what, int error)
 	return 1;
 }
 
-// Where the input can seek, gives back what was read ahead of the "~", so
-// that whatever reads the input next starts right after it. std::cin
-// either has a buffer of its own or reads through C stdio; each of the
-// two calls is a no-op for the other kind. The build leaves this out
-// where the position read can't be turned back into an offset.
+// Where the input can seek, gives back what was read ahead of the last
+// character answered, so that whatever reads the input next starts right
+// after it. std::cin either has a buffer of its own or reads through C
+// stdio; each of the two calls is a no-op for the other kind. The build
+// leaves this out where the position read can't be turned back into an
+// offset.
 static void give_back_read_ahead()
 {
 #ifndef CHARINSPECT_NO_READ_BACK
@@ -29,7 +30,10 @@ int main()
 {
 	// The standard streams keep their own buffers where the library
 	// allows it: input is read in blocks and each flush is one write.
+	// The loop flushes every prompt itself before it reads, so a tie
+	// would only flush again.
 	std::ios::sync_with_stdio(false);
+	std::cin.tie(nullptr);
 
 	int status = inspect_characters(std::cin, std::cout);
 
@@ -37,11 +41,11 @@ int main()
 	// reason. Where std::cin reads through C stdio, a failed read looks
 	// like the end of the input but for the error flag of stdin.
 	int read_error = std::cin.bad() || std::ferror(stdin) ? errno : 0;
-	std::cout.flush();
+	int write_error = std::cout.flush() ? 0 : errno;
 	if (read_error != 0)
 		status = fail("read", read_error);
-	if (std::cout.bad())
-		status = fail("write", errno);
+	if (write_error != 0)
+		status = fail("write", write_error);
 
 	give_back_read_ahead();
 	return status;

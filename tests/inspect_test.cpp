@@ -74,17 +74,16 @@ struct fails_at_flush : std::stringbuf {
 
 TEST(inspect_characters, reads_nothing_more_once_a_write_fails)
 {
-	// The first prompt is flushed as "a" is read, the three lines of its
-	// report after it, and the next prompt as "b" is read.
+	// The first prompt is flushed before "a" is read, the three lines of
+	// its report after it, and the next prompt before "b" is read.
 	const struct {
 		int failing_flush;
 		const char *unread;
-	} cases[] = {{1, "b~cd"}, {2, "b~cd"}, {4, "b~cd"}, {5, "~cd"}};
+	} cases[] = {{1, "ab~cd"}, {2, "b~cd"}, {4, "b~cd"}, {5, "b~cd"}};
 	for (const auto &c : cases) {
 		fails_at_flush buf(c.failing_flush);
 		std::ostream out(&buf);
 		std::istringstream in("ab~cd");
-		in.tie(&out);
 		EXPECT_EQ(inspect_characters(in, out), 0);
 		EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.unread) << c.failing_flush;
 	}
@@ -95,7 +94,6 @@ TEST(inspect_characters, prompt_is_flushed_before_each_read)
 	flushes buf;
 	std::ostream out(&buf);
 	std::istringstream in("A~");
-	in.tie(&out);
 	inspect_characters(in, out);
 	EXPECT_EQ(buf.pieces,
 	          (std::vector<std::string>{prompt, "ASCII: 65\n", "Binary: 01000001\n", "\n", prompt}));

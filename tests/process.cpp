@@ -41,15 +41,19 @@ void make_pipe(int fds[2])
 	private_fd(fds[1]);
 }
 
-// Starts argv with the given descriptors as its standard streams, SIGPIPE
-// at its default whatever the test runner set, and in a process group of
-// its own, so that it can be killed together with what it starts.
+// Starts argv with the given descriptors as its standard streams (a
+// negative out leaves standard output closed), SIGPIPE at its default
+// whatever the test runner set, and in a process group of its own, so
+// that it can be killed together with what it starts.
 pid_t spawn(const char *const argv[], int in, int out, int err)
 {
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
 	posix_spawn_file_actions_adddup2(&actions, in, 0);
-	posix_spawn_file_actions_adddup2(&actions, out, 1);
+	if (out < 0)
+		posix_spawn_file_actions_addclose(&actions, 1);
+	else
+		posix_spawn_file_actions_adddup2(&actions, out, 1);
 	posix_spawn_file_actions_adddup2(&actions, err, 2);
 	posix_spawnattr_t attr;
 	posix_spawnattr_init(&attr);
@@ -95,8 +99,10 @@ outcome run(const std::string &command, const std::string &input)
 	int out[2], err[2];
 	make_pipe(out);
 	make_pipe(err);
-	std::string line = "PATH=" CHARINSPECT_DIR ":$PATH; " + command;
-	const char *argv[] = {"/bin/sh", "-c", line.c_str(), nullptr};
+	// The program's directory comes in as $0, so that no character of
+	// its path means anything to the shell.
+	std::string line = "PATH=\"$0:$PATH\"; " + command;
+	const char *argv[] = {"/bin/sh", "-c", line.c_str(), CHARINSPECT_DIR, nullptr};
 	pid_t pid = spawn(argv, fileno(in), out[1], err[1]);
 	std::fclose(in);
 	close(out[1]);
@@ -130,6 +136,21 @@ session start()
 	close(in[0]);
 	close(out[1]);
 	return {pid, in[1], out[0]};
+}
+
+session start_writing_to(const char *path)
+{
+	int in[2], err[2];
+	make_pipe(in);
+	make_pipe(err);
+	int out = path == nullptr ? -1 : private_fd(open(path, O_WRONLY));
+	const char *argv[] = {CHARINSPECT_DIR "/charinspect", nullptr};
+	pid_t pid = spawn(argv, in[0], out, err[1]);
+	close(in[0]);
+	close(err[1]);
+	if (out >= 0)
+		close(out);
+	return {pid, in[1], err[0]};
 }
 
 session start_on_terminal()

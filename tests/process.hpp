@@ -30,6 +30,10 @@ struct session {
 session start();
 session start_on_terminal();
 
+// A program whose standard output is the file at path, or closed where
+// path is null; out then reads its standard error.
+session start_writing_to(const char *path);
+
 // Reads from fd until size bytes have come, the writer closes it or ten
 // seconds go by with nothing new, and returns what came.
 std::string read_some(int fd, std::size_t size);
