@@ -1,7 +1,9 @@
-# Installs the build into PREFIX and checks that every file lands where it
-# belongs: under GNUInstallDirs' directories, or side by side on Windows.
+# Installs the build's files into PREFIX and checks that every one lands
+# where it belongs: under GNUInstallDirs' directories, or side by side on
+# Windows. Only the files are installed, so that no record of the install
+# is kept and the user's own is left alone.
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --component charinspect --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
