@@ -1,0 +1,21 @@
+# Runs tools/install-deps as on a system without apt-get and dpkg: with
+# only sed and sort on the PATH. It must install nothing, say why, name
+# the Debian packages that the default workflow needs and exit with 2.
+set(bin "${CMAKE_CURRENT_BINARY_DIR}/no-apt-bin")
+file(REMOVE_RECURSE "${bin}")
+file(MAKE_DIRECTORY "${bin}")
+foreach(tool sed sort)
+  find_program(path_${tool} ${tool} REQUIRED)
+  file(CREATE_LINK "${path_${tool}}" "${bin}/${tool}" SYMBOLIC)
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "PATH=${bin}" ${BASH} "${SOURCE}/tools/install-deps" default
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 30)
+if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "installs only on Debian")
+  message(SEND_ERROR "status ${status}, standard output \"${out}\", standard error \"${err}\"")
+endif()
+foreach(package g++ make cmake libgtest-dev groff-base strace)
+  string(FIND "${err}" " ${package}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "${package} is not named: ${err}")
+  endif()
+endforeach()
