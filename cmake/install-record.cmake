@@ -5,10 +5,14 @@
 # a place installed to, so an install by root and one by the user can't
 # get in each other's way.
 
+# The prefix, made absolute as file(INSTALL) makes it.
+set(charinspect_prefix "${CMAKE_INSTALL_PREFIX}")
+cmake_path(ABSOLUTE_PATH charinspect_prefix NORMALIZE)
+
 function(note_new_folders)
   set(new "")
   foreach(dir IN LISTS ARGN)
-    cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
+    cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY "${charinspect_prefix}" NORMALIZE)
     set(dir "$ENV{DESTDIR}${dir}")
     cmake_path(GET dir PARENT_PATH parent)
     while(NOT IS_DIRECTORY "${dir}" AND NOT parent STREQUAL dir)
@@ -22,7 +26,7 @@ function(note_new_folders)
 endfunction()
 
 function(keep_install_record records)
-  string(SHA1 name "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  string(SHA1 name "$ENV{DESTDIR}${charinspect_prefix}")
   set(text "")
   foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
     set(file "$ENV{DESTDIR}${file}")

@@ -1,5 +1,5 @@
 # Builds the project afresh in DIR, installs it into a prefix with a blank
-# in its name and into a second one, installs the files alone and makes a
+# in its name and into a second one, given relative to DIR, installs the files alone and makes a
 # package as the tests and the package workflow do, then uninstalls. The
 # first prefix must hold only what it held before; the second, only a file
 # changed since the install and the folders on its way.
@@ -21,7 +21,7 @@ run(${CMAKE_COMMAND} -S "${SOURCE}" -B "${build}" -G "${GENERATOR}" -D "CMAKE_CX
   -D "CMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" -D BUILD_TESTING=OFF)
 run(${CMAKE_COMMAND} --build "${build}" --target charinspect)
 run(${CMAKE_COMMAND} --install "${build}" --prefix "${prefix}")
-run(${CMAKE_COMMAND} --install "${build}" --prefix "${second}")
+run(${CMAKE_COMMAND} -E chdir "${DIR}" ${CMAKE_COMMAND} --install build --prefix "second prefix")
 file(READ "${build}/install_manifest.txt" manifest)
 run(${CMAKE_COMMAND} --install "${build}" --component charinspect --prefix "${DIR}/files alone")
 run(${CMAKE_COMMAND} -E chdir "${build}" ${CPACK} -G TGZ)
