@@ -81,6 +81,13 @@ bool take(int fd, std::string &text)
 	return n > 0;
 }
 
+// Starts the program itself, with no shell in between.
+pid_t spawn_program(int in, int out, int err)
+{
+	const char *argv[] = {CHARINSPECT_DIR "/charinspect", nullptr};
+	return spawn(argv, in, out, err);
+}
+
 int status_of(int status)
 {
 	return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
@@ -131,8 +138,7 @@ session start()
 	int in[2], out[2];
 	make_pipe(in);
 	make_pipe(out);
-	const char *argv[] = {CHARINSPECT_DIR "/charinspect", nullptr};
-	pid_t pid = spawn(argv, in[0], out[1], 2);
+	pid_t pid = spawn_program(in[0], out[1], 2);
 	close(in[0]);
 	close(out[1]);
 	return {pid, in[1], out[0]};
@@ -144,8 +150,7 @@ session start_writing_to(const char *path)
 	make_pipe(in);
 	make_pipe(err);
 	int out = path == nullptr ? -1 : private_fd(open(path, O_WRONLY));
-	const char *argv[] = {CHARINSPECT_DIR "/charinspect", nullptr};
-	pid_t pid = spawn(argv, in[0], out, err[1]);
+	pid_t pid = spawn_program(in[0], out, err[1]);
 	close(in[0]);
 	close(err[1]);
 	if (out >= 0)
@@ -158,8 +163,7 @@ session start_on_terminal()
 	int terminal = private_fd(posix_openpt(O_RDWR | O_NOCTTY));
 	check(grantpt(terminal) == 0 && unlockpt(terminal) == 0, "grantpt");
 	int screen = private_fd(open(ptsname(terminal), O_RDWR | O_NOCTTY));
-	const char *argv[] = {CHARINSPECT_DIR "/charinspect", nullptr};
-	pid_t pid = spawn(argv, screen, screen, screen);
+	pid_t pid = spawn_program(screen, screen, screen);
 	close(screen);
 	return {pid, terminal, terminal};
 }

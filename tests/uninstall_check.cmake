@@ -1,8 +1,9 @@
 # Builds the project afresh in DIR, installs it into a prefix with a blank
-# in its name and into a second one, given relative to DIR, installs the files alone and makes a
-# package as the tests and the package workflow do, then uninstalls. The
-# first prefix must hold only what it held before; the second, only a file
-# changed since the install and the folders on its way.
+# in its name and into a second one given relative to DIR, installs the
+# files alone and makes a package as the tests and the package workflow
+# do, then uninstalls. The first prefix must hold only what it held
+# before; the second, only a file changed since the install and the
+# folders on its way.
 file(REMOVE_RECURSE "${DIR}")
 set(build "${DIR}/build")
 set(prefix "${DIR}/pre fix")
