@@ -1,8 +1,13 @@
-# Installs the build's files into PREFIX and checks that every one lands
-# where it belongs: under GNUInstallDirs' directories, or side by side on
-# Windows. Only the files are installed, so that no record of the install
-# is kept and the user's own is left alone.
-file(REMOVE_RECURSE ${PREFIX})
+# Installs the build's files into a new folder in DIR and checks that every
+# one lands where it belongs: under GNUInstallDirs' directories, or side by
+# side on Windows. Only the files are installed, so that no record of the
+# install is kept and the user's own is left alone.
+string(RANDOM LENGTH 16 tag)
+set(PREFIX "${DIR}/installed-${tag}")
+if(EXISTS "${PREFIX}")
+  message(FATAL_ERROR "${PREFIX} is there already")
+endif()
+file(MAKE_DIRECTORY "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --component charinspect --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE failed)
 if(failed)
@@ -15,6 +20,7 @@ else()
 endif()
 foreach(file ${files})
   if(NOT EXISTS ${PREFIX}/${file})
-    message(FATAL_ERROR "${file} was not installed")
+    message(SEND_ERROR "${file} was not installed")
   endif()
 endforeach()
+file(REMOVE_RECURSE "${PREFIX}") # made above

@@ -2,10 +2,10 @@
 # only sed and sort on the PATH. It must install nothing, say why, name
 # the Debian packages that the default workflow needs and exit with 2.
 set(bin "${CMAKE_CURRENT_BINARY_DIR}/no-apt-bin")
-file(REMOVE_RECURSE "${bin}")
 file(MAKE_DIRECTORY "${bin}")
 foreach(tool sed sort)
   find_program(path_${tool} ${tool} REQUIRED)
+  file(REMOVE "${bin}/${tool}")
   file(CREATE_LINK "${path_${tool}}" "${bin}/${tool}" SYMBOLIC)
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "PATH=${bin}" ${BASH} "${SOURCE}/tools/install-deps" default
