@@ -12,13 +12,20 @@ typed. It is meant for learning how characters are encoded.")
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};charinspect;/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# For debian-docs.cmake, which CPack runs.
+set(CPACK_CHARINSPECT_STRIP "${CMAKE_STRIP}")
+set(CPACK_CHARINSPECT_BINDIR "${CMAKE_INSTALL_BINDIR}")
+set(CPACK_CHARINSPECT_MANDIR "${CMAKE_INSTALL_MANDIR}")
+set(CPACK_CHARINSPECT_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # CPack would name the machine it runs on; Debian's name for the target
-  # comes from the compiler's multiarch triplet.
+  # comes from the compiler's multiarch triplet. Where dpkg-architecture
+  # gives none, debian-docs.cmake stops the package from being made.
   execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
     OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  set(CPACK_CHARINSPECT_TARGET "${CMAKE_LIBRARY_ARCHITECTURE}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,11 +1,17 @@
-# Run by CPack on its staging tree before it makes a package: a Debian
-# package has its manual page compressed and a changelog beside its
-# copyright file, both gzipped reproducibly.
+# Run by CPack on its staging tree before it makes a Debian package: the
+# program is stripped as dh_strip strips it, and the manual page and the
+# changelog, with this version at its head, go in gzipped reproducibly.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
-file(GLOB_RECURSE pages ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*.1)
-file(GLOB_RECURSE copyright ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/copyright)
-get_filename_component(docs ${copyright} DIRECTORY)
-file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/changelog ${docs}/changelog)
-execute_process(COMMAND gzip -9nf ${pages} ${docs}/changelog COMMAND_ERROR_IS_FATAL ANY)
+if(CPACK_CHARINSPECT_TARGET AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  message(FATAL_ERROR "dpkg-architecture names no Debian architecture for ${CPACK_CHARINSPECT_TARGET}")
+endif()
+set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+execute_process(COMMAND "${CPACK_CHARINSPECT_STRIP}" --remove-section=.comment --remove-section=.note
+  "${usr}/${CPACK_CHARINSPECT_BINDIR}/charinspect" COMMAND_ERROR_IS_FATAL ANY)
+file(READ "${CMAKE_CURRENT_LIST_DIR}/changelog" changelog)
+string(CONFIGURE "${changelog}" changelog @ONLY)
+file(WRITE "${usr}/${CPACK_CHARINSPECT_DOCDIR}/changelog" "${changelog}")
+execute_process(COMMAND gzip -9nf "${usr}/${CPACK_CHARINSPECT_MANDIR}/man1/charinspect.1"
+  "${usr}/${CPACK_CHARINSPECT_DOCDIR}/changelog" COMMAND_ERROR_IS_FATAL ANY)

@@ -7,7 +7,10 @@
 
 static int fail(const char *what, int error)
 {
-	std::fprintf(stderr, "charinspect: %s error: %s\n", what, std::strerror(error));
+	if (error != 0)
+		std::fprintf(stderr, "charinspect: %s error: %s\n", what, std::strerror(error));
+	else
+		std::fprintf(stderr, "charinspect: %s error\n", what);
 	return 1;
 }
 
@@ -40,11 +43,13 @@ int main()
 	// The loop ends at the first failure, so errno still holds its
 	// reason. Where std::cin reads through C stdio, a failed read looks
 	// like the end of the input but for the error flag of stdin.
-	int read_error = std::cin.bad() || std::ferror(stdin) ? errno : 0;
-	int write_error = std::cout.flush() ? 0 : errno;
-	if (read_error != 0)
+	bool read_failed = std::cin.bad() || std::ferror(stdin);
+	int read_error = errno;
+	bool write_failed = !std::cout.flush();
+	int write_error = errno;
+	if (read_failed)
 		status = fail("read", read_error);
-	if (write_error != 0)
+	if (write_failed)
 		status = fail("write", write_error);
 
 	give_back_read_ahead();

@@ -8,7 +8,7 @@ if(EXISTS "${PREFIX}")
   message(FATAL_ERROR "${PREFIX} is there already")
 endif()
 file(MAKE_DIRECTORY "${PREFIX}")
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --component charinspect --prefix ${PREFIX}
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --config "${CONFIG}" --component charinspect --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cmake --install failed")

@@ -6,6 +6,8 @@
 #   [ARGS arg...]               the command line
 #   [STDOUT path]               standard output goes there, unread
 #   [NEXT_READER]               cat reads the same input after the program
+#   [SILENT_FAILURE]            main over a loop that fails a stream ("r"
+#                               the input, "w" the output) with errno at 0
 #   [OUTPUT text] [ERROR text] [STATUS n]       what is expected, elsewhere
 #   [WINDOWS_OUTPUT text] [WINDOWS_ERROR text]  and where it differs on Windows
 # )
@@ -83,4 +85,12 @@ program_case(a_write_error_is_reported
   INPUT "ab~"
   STDOUT /dev/full
   ERROR "charinspect: write error: No space left on device\n"
+  STATUS 1)
+program_case(a_read_error_without_errno_is_reported SILENT_FAILURE
+  INPUT "r"
+  ERROR "charinspect: read error\n"
+  STATUS 1)
+program_case(a_write_error_without_errno_is_reported SILENT_FAILURE
+  INPUT "w"
+  ERROR "charinspect: write error\n"
   STATUS 1)

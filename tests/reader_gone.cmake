@@ -1,7 +1,7 @@
 # Where there is no SIGPIPE, a reader of standard output that goes away is a
 # write error: on an endless input the program must end, with status 1 and
 # the diagnostic. Run in the tests' build directory.
-include(${CMAKE_CURRENT_BINARY_DIR}/program.cmake)
+include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake)
 execute_process(COMMAND ${SHELL} -c "yes a 2>/dev/null" COMMAND ${EMULATOR} ${PROGRAM} COMMAND head -c 60
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULTS_VARIABLE statuses TIMEOUT 30)
 list(GET statuses 1 status)

@@ -2,7 +2,7 @@
 # cmake -D CASE=name -P run_case.cmake. Standard output is compared byte for
 # byte, standard error and the exit status exactly.
 
-include(${CMAKE_CURRENT_BINARY_DIR}/program.cmake) # PROGRAM, EMULATOR, WINDOWS, SHELL
+include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, EMULATOR, WINDOWS, SHELL
 
 function(show text result)
   string(REPLACE "\r" "\\r" text "${text}")
@@ -29,7 +29,7 @@ function(program_case name)
   if(NOT name STREQUAL CASE)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NEXT_READER"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NEXT_READER;SILENT_FAILURE"
     "INPUT;STDIN;STDOUT;OUTPUT;ERROR;STATUS;WINDOWS_OUTPUT;WINDOWS_ERROR" "ARGS")
   if(WINDOWS)
     foreach(field OUTPUT ERROR)
@@ -53,6 +53,9 @@ function(program_case name)
     set(stdout ${arg_STDOUT})
   endif()
 
+  if(arg_SILENT_FAILURE)
+    set(PROGRAM ${SILENT_FAILURE})
+  endif()
   set(command ${EMULATOR} ${PROGRAM} ${arg_ARGS})
   if(arg_NEXT_READER)
     set(command ${SHELL} -c "\"$@\"\ncat" sh ${command})

@@ -31,17 +31,18 @@ if ((EUID == 0)); then
 	chmod 755 "$tmp"
 fi
 as_user() { "${user[@]}" "$@"; }
+put() { as_user tee -a -- "$1" >/dev/null <<<"$2"; } # FILE TEXT
 
 src="$tmp/src [1] \$x é"
 build="$src/build"
 mkdir "$src" "$tmp/places"
 tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$src"
 ((EUID == 0)) && chown -R nobody: "$src" "$tmp/places"
-as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF >/dev/null &&
-	as_user "$cmake" --build "$build" --target charinspect >/dev/null || {
+if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF >/dev/null ||
+	! as_user "$cmake" --build "$build" --target charinspect >/dev/null; then
 	echo "FAIL: the build" >&2
 	exit 1
-}
+fi
 for bad in 'semi;colon' 'quote"' 'bracket ]==]'; do
 	err=$(as_user "$cmake" -S "$src" -B "$tmp/places/$bad" -G "Unix Makefiles" 2>&1 >/dev/null)
 	[[ $? == 1 && $err == *" charinspect: CMake can't build in "*"$tmp/places/$bad"* ]] ||
@@ -61,17 +62,21 @@ if ((EUID == 0)); then
 	[[ -x $roots/bin/charinspect ]] || fail "the user's uninstall took root's files"
 	[[ $out == *"Left in place: the install in $roots,"* && $out != *"Removed: $roots"* ]] ||
 		fail "the user's uninstall says: $out"
-	"$cmake" -P "$build/uninstall.cmake" >/dev/null && [[ ! -e $roots ]] || fail "root's uninstall"
+	"$cmake" -P "$build/uninstall.cmake" >/dev/null || fail "root's uninstall"
+	[[ ! -e $roots ]] || fail "root's uninstall left $roots"
 fi
 # Each prefix either holds a file of the user's already or is made by the
 # install; a file of the user's lies beside it.
-names=('apps [1]' 'semi;colon' "quotes \" and '" 'star * and ?' 'dollar $HOME' 'bracket ]==]' '-leading' 'chär ünï')
+names=('apps [1]' 'semi;colon' "quotes \" and '" 'star * and ?' "dollar \$HOME" 'bracket ]==]' '-leading' 'chär ünï')
 for i in "${!names[@]}"; do
 	place="$tmp/places/$i"
 	prefix="$place/${names[i]}"
 	as_user mkdir "$place"
-	as_user sh -c 'echo beside >"$1/beside.txt"' sh "$place"
-	((i % 2)) && as_user sh -c 'mkdir -p "$1/share/doc" && echo mine >"$1/share/doc/mine.txt"' sh "$prefix"
+	put "$place/beside.txt" beside
+	if ((i % 2)); then
+		as_user mkdir -p -- "$prefix/share/doc"
+		put "$prefix/share/doc/mine.txt" mine
+	fi
 	before=$(snapshot "$place")
 	install "$prefix" || fail "install into $prefix"
 	[[ $(printf 'A~' | "$prefix/bin/charinspect") == *'ASCII: 65'* ]] || fail "the program installed into $prefix"
@@ -83,11 +88,13 @@ done
 # that the user put into a folder that the install made, stay with the
 # folders on their way, and so does the record of neither.
 prefix="$tmp/places/again/pre fix"
-install "$prefix" && install "$prefix" || fail "install twice into $prefix"
-as_user sh -c 'echo later >"$1/share/doc/charinspect/later.txt" && echo changed >>"$1/share/man/man1/charinspect.1"' \
-	sh "$prefix"
-as_user "$cmake" --install "$build" --component charinspect --prefix "$tmp/places/files alone" >/dev/null &&
-	(cd "$build" && as_user "$cpack" -G TGZ >/dev/null) || fail "an install of the files alone, or CPack"
+install "$prefix" || fail "install into $prefix"
+install "$prefix" || fail "install again into $prefix"
+put "$prefix/share/doc/charinspect/later.txt" later
+put "$prefix/share/man/man1/charinspect.1" changed
+as_user "$cmake" --install "$build" --component charinspect --prefix "$tmp/places/files alone" >/dev/null ||
+	fail "an install of the files alone"
+(cd "$build" && as_user "$cpack" -G TGZ >/dev/null) || fail "CPack"
 out=$(uninstall) || fail "uninstall after an install of the files alone and CPack"
 [[ $out == *"Left alone, changed since it was installed: $prefix/share/man/man1/charinspect.1"* ]] ||
 	fail "the changed page is not named: $out"
@@ -101,7 +108,7 @@ left=$(cd "$tmp/places/again" && find . | LC_ALL=C sort)
 # CMake would read as a slash.
 place="$tmp/places/refused"
 as_user mkdir -p "$place/foreign/bin"
-as_user sh -c 'echo mine >"$1/foreign/bin/charinspect"' sh "$place"
+put "$place/foreign/bin/charinspect" mine
 before=$(snapshot "$place")
 record=$(cat "$build/install-record.txt")
 for prefix in "$place/foreign" "$place/back\\slash"; do

@@ -1,0 +1,21 @@
+# Renders the manual page PAGE with GROFF: with every warning on, groff
+# must say nothing; and at any width each of the program's own texts must
+# stand whole on one line, and no word may be broken at a line's end.
+execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${PAGE} OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT out STREQUAL "" OR NOT err STREQUAL "")
+  message(SEND_ERROR "groff says:\n${out}${err}")
+endif()
+foreach(width 40 60 80)
+  execute_process(COMMAND ${GROFF} -man -Tutf8 -P-cbou -rLL=${width}n ${PAGE} OUTPUT_VARIABLE page ERROR_QUIET)
+  foreach(text "Enter character (~ to quit): " "ASCII: " "Binary: " "Program terminated." "charinspect: read error:"
+      "charinspect: write error:" "SIGPIPE" "SIGXFSZ" "cmake -P build/uninstall.cmake")
+    string(FIND "${page}" "${text}" at)
+    if(at EQUAL -1)
+      message(SEND_ERROR "\"${text}\" is not whole on one line at ${width} columns")
+    endif()
+  endforeach()
+  string(REGEX MATCH "[^\n]*‐\n[^\n]*" broken "${page}")
+  if(broken)
+    message(SEND_ERROR "a word is broken at ${width} columns:\n${broken}")
+  endif()
+endforeach()
