@@ -94,7 +94,10 @@ put "$prefix/share/doc/charinspect/later.txt" later
 put "$prefix/share/man/man1/charinspect.1" changed
 as_user "$cmake" --install "$build" --component charinspect --prefix "$tmp/places/files alone" >/dev/null ||
 	fail "an install of the files alone"
-(cd "$build" && as_user "$cpack" -G TGZ >/dev/null) || fail "CPack"
+# CPack can't package in this folder: it says so, and leaves the record.
+err=$(cd "$build" && as_user "$cpack" -G TGZ 2>&1 >/dev/null) && fail "CPack made a package in $build"
+[[ $err == *" charinspect: CPack can't make a package in a folder whose path holds [ or ]: "* ]] ||
+	fail "CPack's refusal: $err"
 out=$(uninstall) || fail "uninstall after an install of the files alone and CPack"
 [[ $out == *"Left alone, changed since it was installed: $prefix/share/man/man1/charinspect.1"* ]] ||
 	fail "the changed page is not named: $out"
