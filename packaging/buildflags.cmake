@@ -15,7 +15,7 @@ if(CMAKE_CROSSCOMPILING)
   set(arch DEB_HOST_ARCH=${arch})
 endif()
 foreach(flags CPPFLAGS CXXFLAGS LDFLAGS)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath" ${arch}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath" ${arch}
       ${DPKG_BUILDFLAGS} --get ${flags}
     OUTPUT_VARIABLE debian_${flags} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
