@@ -16,7 +16,8 @@
 # over any file that no install of this build put there, the second
 # notes the checksum of each file put in place.
 
-set(charinspect_record "${CMAKE_CURRENT_LIST_DIR}/install-record.txt")
+set(charinspect_build "${CMAKE_CURRENT_LIST_DIR}")
+set(charinspect_record "${charinspect_build}/install-record.txt")
 # Each file the install writes, relative to the prefix, in hex.
 set(charinspect_files @charinspect_files@)
 set(charinspect_top_level @PROJECT_IS_TOP_LEVEL@)
@@ -109,7 +110,7 @@ function(charinspect_check_destinations)
   # every install; one that root left would stop the user's install.
   # This build keeps its record here instead.
   if(charinspect_top_level)
-    file(REMOVE "${CMAKE_CURRENT_LIST_DIR}/install_manifest.txt")
+    file(REMOVE "${charinspect_build}/install_manifest.txt")
   endif()
   # The folders go on record before anything is written, so that an
   # install that fails half way can still be taken away.
