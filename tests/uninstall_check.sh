@@ -3,9 +3,9 @@
 #
 # Builds a copy of SOURCE in a folder whose path holds brackets, "$" and a
 # letter beyond ASCII, and refuses to in one whose path CMake would
-# misread. Then installs and uninstalls it as a user
-# would, into prefixes with hostile names that hold files of the user's
-# own beside and inside them. After each uninstall the place must be, byte
+# misread. Then installs and uninstalls it as a user would, into prefixes
+# with hostile names that hold files of the user's own beside and inside
+# them. After each uninstall the place must be, byte
 # for byte, what it was before; an install that can't be made faithfully,
 # or that would write over a file that is not its own, must stop before it
 # writes anything. Run by root, it also has root and a user share the
@@ -60,11 +60,12 @@ if ((EUID == 0)); then
 	out=$(uninstall) || fail "the user's uninstall"
 	[[ ! -e $mine ]] || fail "the user's uninstall left $mine"
 	[[ -x $roots/bin/charinspect ]] || fail "the user's uninstall took root's files"
-	[[ $out == *"Left in place: the install in $roots,"* && $out != *"Removed: $roots"* ]] ||
+	[[ $(grep -c "^-- Left in place: the install in $roots," <<<"$out") == 1 && $out != *"Removed: $roots"* ]] ||
 		fail "the user's uninstall says: $out"
 	"$cmake" -P "$build/uninstall.cmake" >/dev/null || fail "root's uninstall"
 	[[ ! -e $roots ]] || fail "root's uninstall left $roots"
 fi
+
 # Each prefix either holds a file of the user's already or is made by the
 # install; a file of the user's lies beside it.
 names=('apps [1]' 'semi;colon' "quotes \" and '" 'star * and ?' "dollar \$HOME" 'bracket ]==]' '-leading' 'chär ünï')
