@@ -8,13 +8,8 @@
 # away again, leaving the parent's.
 set -uo pipefail
 source=$1 cmake=$2 cpack=$3 cxx=$4
-tmp=$(mktemp -d)
-trap 'rm -rf -- "$tmp"' EXIT
-status=0
-fail() {
-	echo "FAIL: $*" >&2
-	status=1
-}
+# shellcheck source=tests/check.sh
+source "$(dirname "$0")/check.sh"
 build="$tmp/build"
 
 if ! "$cmake" -S "$source/tests/parent" -B "$build" -D CHARINSPECT_SOURCE="$source" -D CMAKE_CXX_COMPILER="$cxx" \

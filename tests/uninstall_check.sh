@@ -12,13 +12,8 @@
 # build folder, which the user owns.
 set -uo pipefail
 source=$1 cmake=$2 cpack=$3 cxx=$4
-tmp=$(mktemp -d)
-trap 'rm -rf -- "$tmp"' EXIT
-status=0
-fail() {
-	echo "FAIL: $*" >&2
-	status=1
-}
+# shellcheck source=tests/check.sh
+source "$(dirname "$0")/check.sh"
 
 # Every entry under a folder with its type, and every file's checksum.
 snapshot() {
