@@ -4,7 +4,6 @@
 # program_case(NAME
 #   INPUT text | STDIN path     what standard input holds, or is
 #   [ARGS arg...]               the command line
-#   [STDOUT path]               standard output goes there, unread
 #   [NEXT_READER]               cat reads the same input after the program
 #   [SILENT_FAILURE]            main over a loop that fails a stream ("r"
 #                               the input, "w" the output) with errno at 0
@@ -24,49 +23,31 @@ function(answer code result)
   set(${result} "${prompt}ASCII: ${code}\nBinary: ${bits}\n\n" PARENT_SCOPE)
 endfunction()
 
-string(ASCII 11 vt)
-string(ASCII 12 ff)
 string(ASCII 26 ctrl_z)
-answer(65 A)
 answer(97 a)
 answer(98 b)
-answer(99 c)
 
-# Every byte but NUL, which a CMake string can't hold, and "~"; Windows'
+# every_byte.input holds every byte but "~", then "~ never read". Windows'
 # text mode takes Ctrl-Z (26) for the end of the input.
-set(every_byte "")
 set(every_answer "")
-foreach(code RANGE 1 255)
-  if(code EQUAL 126)
-    continue()
-  endif()
-  string(ASCII ${code} byte)
-  string(APPEND every_byte "${byte}")
+foreach(code RANGE 0 255)
   if(code EQUAL 26)
     set(answers_before_ctrl_z "${every_answer}")
   endif()
-  if(NOT (code GREATER_EQUAL 9 AND code LESS_EQUAL 13) AND NOT code EQUAL 32)
+  if(NOT (code GREATER_EQUAL 9 AND code LESS_EQUAL 13) AND NOT code EQUAL 32 AND NOT code EQUAL 126)
     answer(${code} this)
     string(APPEND every_answer "${this}")
   endif()
 endforeach()
 
-program_case(one_character_then_quit INPUT "A\n~\n" OUTPUT "${A}${prompt}${closing}")
-program_case(quit_at_once INPUT "~\n" OUTPUT "${prompt}${closing}")
-program_case(several_on_one_line INPUT "abc\n~\n" OUTPUT "${a}${b}${c}${prompt}${closing}")
-program_case(white_space_and_crlf_are_skipped
-  INPUT " \t\r\n\n${vt}${ff} a \t\r\n \t~"
-  OUTPUT "${a}${prompt}${closing}")
-program_case(nothing_after_the_tilde_is_read
-  INPUT "ab~cd\n"
-  OUTPUT "${a}${b}${prompt}${closing}")
+# The loop's own rules are the unit tests' table; these are what only the
+# built program shows: the bytes as its platform reads them, its command
+# line, its standard streams and what it leaves of them.
 program_case(every_byte
-  INPUT "${every_byte}~ never read"
+  STDIN ${CMAKE_CURRENT_LIST_DIR}/every_byte.input
   OUTPUT "${every_answer}${prompt}${closing}"
   WINDOWS_OUTPUT "${answers_before_ctrl_z}${prompt}${closing}")
 program_case(arguments_are_ignored ARGS --help -x INPUT "a~" OUTPUT "${a}${prompt}${closing}")
-program_case(input_ends_before_the_tilde INPUT "ab" OUTPUT "${a}${b}${prompt}${closing}")
-program_case(empty_input INPUT "" OUTPUT "${prompt}${closing}")
 program_case(ctrl_z_is_a_character_but_on_windows
   INPUT "a${ctrl_z}b~"
   OUTPUT "${a}${prompt}ASCII: 26\nBinary: 00011010\n\n${b}${prompt}${closing}"
@@ -80,11 +61,6 @@ program_case(a_read_error_is_reported
   OUTPUT "${prompt}${closing}"
   ERROR "charinspect: read error: Is a directory\n"
   WINDOWS_ERROR "charinspect: read error: Invalid argument\n"
-  STATUS 1)
-program_case(a_write_error_is_reported
-  INPUT "ab~"
-  STDOUT /dev/full
-  ERROR "charinspect: write error: No space left on device\n"
   STATUS 1)
 program_case(a_read_error_without_errno_is_reported SILENT_FAILURE
   INPUT "r"

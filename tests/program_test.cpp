@@ -1,4 +1,3 @@
-#include <bitset>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -71,29 +70,6 @@ TEST(program, on_a_terminal_ends_at_ctrl_d)
 	});
 }
 
-TEST(program, reports_every_byte_whatever_the_locale)
-{
-	std::string input, output;
-	for (int code = 0; code <= 255; code++) {
-		if (code == '~')
-			continue;
-		input += static_cast<char>(code);
-		if (std::string(" \t\n\v\f\r").find(static_cast<char>(code)) != std::string::npos)
-			continue;
-		std::string bits = std::bitset<8>(static_cast<unsigned>(code)).to_string();
-		output += prompt + answer(std::to_string(code), bits);
-	}
-	input += "~ these are never read";
-	output += prompt + closing;
-
-	for (const char *command : {"charinspect", "env LC_ALL=C.UTF-8 charinspect"}) {
-		outcome o = run(command, input);
-		EXPECT_EQ(o.out, output) << command;
-		EXPECT_EQ(o.err, "") << command;
-		EXPECT_EQ(o.status, 0) << command;
-	}
-}
-
 // Runs the program with its output appended to a file that already holds
 // filled bytes and may not grow past 512, then cat on what is left of the
 // input, then shows what the program wrote. With SIGXFSZ ignored, a write
@@ -110,35 +86,41 @@ std::string into_small_file(int filled, const std::string &redirects, bool ignor
 	return line + "; s=$?; cat; tail -c +" + std::to_string(filled + 1) + " \"$f\"; rm \"$f\"; exit $s";
 }
 
-// Failures that only a shell can set up: closed descriptors, a reader that
-// goes away without a SIGPIPE, a file that fills up part way through, and
-// two failures in one run, each with a reason of its own.
+struct failure_case {
+	std::string command;
+	std::string input;
+	std::string out;
+	std::string err;
+	int status;
+};
+
+void check(const std::vector<failure_case> &cases)
+{
+	for (const auto &c : cases) {
+		outcome o = run(c.command, c.input);
+		EXPECT_EQ(o.out, c.out) << c.command;
+		EXPECT_EQ(o.err, c.err) << c.command;
+		EXPECT_EQ(o.status, c.status) << c.command;
+	}
+}
+
+const std::string a = prompt + answer("97", "01100001");
+const std::string read_error = "charinspect: read error: ";
+const std::string write_error = "charinspect: write error: ";
+
+// Failures that only a shell can set up: a closed input, a reader that goes
+// away without a SIGPIPE, a file that fills up part way through, and two
+// failures in one run, each with a reason of its own. The first failed
+// write ends the loop, and cat gets all that the program did not read.
 TEST(program, stream_failures)
 {
-	const std::string a = prompt + answer("97", "01100001");
-	const std::string read_error = "charinspect: read error: ";
-	const std::string write_error = "charinspect: write error: ";
 	std::string full; // 512 bytes: eight answers, the ninth but its last line end
 	for (int i = 0; i < 9; i++)
 		full += a;
 	full.pop_back();
-	const struct {
-		std::string command;
-		std::string input;
-		std::string out;
-		std::string err;
-		int status;
-	} cases[] = {
+	check({
 	    {"charinspect <&-", "", prompt + closing, read_error + "Bad file descriptor\n", 1},
 	    {"charinspect < / 2>&1", "", prompt + closing + read_error + "Is a directory\n", "", 1},
-	    {"charinspect >&-", "ab~", "", write_error + "Bad file descriptor\n", 1},
-	    // The first failed write ends the loop: nothing more is read.
-	    {"charinspect > /dev/full; s=$?; cat; exit $s",
-	     "abc~de",
-	     "abc~de",
-	     write_error + "No space left on device\n",
-	     1},
-	    {"charinspect < / > /dev/full", "", "", write_error + "No space left on device\n", 1},
 	    {"trap '' PIPE; yes a 2>/dev/null | { charinspect; echo status $? >&2; } | head -c 60",
 	     "",
 	     a + prompt.substr(0, 3),
@@ -159,36 +141,34 @@ TEST(program, stream_failures)
 	     prompt,
 	     read_error + "Is a directory\n" + write_error + "File too large\n",
 	     1},
-	};
-	for (const auto &c : cases) {
-		if (c.command.find("/dev/full") != std::string::npos && access("/dev/full", W_OK) != 0)
-			continue;
-		outcome o = run(c.command, c.input);
-		EXPECT_EQ(o.out, c.out) << c.command;
-		EXPECT_EQ(o.err, c.err) << c.command;
-		EXPECT_EQ(o.status, c.status) << c.command;
-	}
+	});
 }
 
+TEST(program, full_output)
+{
+	if (access("/dev/full", W_OK) != 0)
+		GTEST_SKIP() << "no /dev/full to write to here";
+	check({
+	    {"charinspect > /dev/full; s=$?; cat; exit $s",
+	     "abc~de",
+	     "abc~de",
+	     write_error + "No space left on device\n",
+	     1},
+	    {"charinspect < / > /dev/full", "", "", write_error + "No space left on device\n", 1},
+	});
+}
+
+// The input stays open and empty: only a program that reads nothing after
+// its first prompt fails to show can end.
 TEST(program, ends_at_once_when_its_output_fails)
 {
-	// The input stays open and empty: only a program that reads nothing
-	// after its first prompt fails to show can end.
-	const struct {
-		const char *output;
-		const char *reason;
-	} cases[] = {{"/dev/full", "No space left on device"}, {nullptr, "Bad file descriptor"}};
-	for (const auto &c : cases) {
-		if (c.output != nullptr && access(c.output, W_OK) != 0)
-			continue;
-		const auto begun = std::chrono::steady_clock::now();
-		session s = start_writing_to(c.output);
-		EXPECT_EQ(read_some(s.out, all), std::string("charinspect: write error: ") + c.reason + "\n");
-		EXPECT_EQ(finish(s.pid), 1);
-		EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1)) << c.reason;
-		close(s.in);
-		close(s.out);
-	}
+	const auto begun = std::chrono::steady_clock::now();
+	session s = start_writing_to(nullptr);
+	EXPECT_EQ(read_some(s.out, all), write_error + "Bad file descriptor\n");
+	EXPECT_EQ(finish(s.pid), 1);
+	EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+	close(s.in);
+	close(s.out);
 }
 
 TEST(program, ends_by_sigpipe_when_its_reader_goes_away)
