@@ -2,8 +2,8 @@
 # subproject_check.sh SOURCE CMAKE CPACK CXX
 #
 # Builds the project in parent/, which holds charinspect from SOURCE. By
-# default charinspect adds its program and nothing else: no tests, no
-# package settings, nothing to install. Asked to install, it installs its
+# default charinspect adds its program and its library and nothing else:
+# no tests, no package settings, nothing to install. Asked to install, it installs its
 # own files and keeps a record of those alone, which its uninstall takes
 # away again, leaving the parent's.
 set -uo pipefail
@@ -18,6 +18,8 @@ if ! "$cmake" -S "$source/tests/parent" -B "$build" -D CHARINSPECT_SOURCE="$sour
 	exit 1
 fi
 [[ -x $build/charinspect/charinspect ]] || fail "the program was not built"
+[[ $(<"$build/charinspect-targets.txt") == "charinspect_core;charinspect" ]] ||
+	fail "charinspect adds the targets $(<"$build/charinspect-targets.txt")"
 ctest=$(dirname "$cmake")/ctest
 [[ $(cd "$build" && "$ctest" -N | tail -1) == "Total Tests: 1" ]] || fail "tests other than the parent's: $(cd "$build" && "$ctest" -N)"
 grep -qx 'set(CPACK_PACKAGE_NAME "parent")' "$build/CPackConfig.cmake" || fail "the parent's package is not its own"
