@@ -1,32 +1,14 @@
-# Run by CPack on its staging tree before it makes a package.
-#
-# In a Debian package, the program is stripped as dh_strip strips it, and
-# the manual page and the changelog, with this version at its head, go in
-# gzipped reproducibly. In the Windows zip, THIRD-PARTY-NOTICES.txt goes
-# beside the program with the licence of each part of the toolchain's
-# runtime that is linked into it, as Debian's packages of those parts
-# give it.
+# Run by CPack on its staging tree before it makes a package. In the
+# Windows zip, THIRD-PARTY-NOTICES.txt goes beside the program with the
+# licence of each part of the toolchain's runtime that is linked into it,
+# as Debian's packages of those parts give it.
 # CPack finds the staged files by a glob, which reads brackets in the
 # build folder's path as a pattern and so finds none.
 if(CPACK_TEMPORARY_INSTALL_DIRECTORY MATCHES "[][]")
   message(FATAL_ERROR " charinspect: CPack can't make a package in a folder whose path holds [ or ]: "
     "${CPACK_PACKAGE_DIRECTORY}")
 endif()
-if(CPACK_GENERATOR STREQUAL "DEB")
-  if(CPACK_CHARINSPECT_TARGET AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-    message(FATAL_ERROR "dpkg-architecture names no Debian architecture for ${CPACK_CHARINSPECT_TARGET}")
-  endif()
-  set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
-  execute_process(COMMAND "${CPACK_CHARINSPECT_STRIP}" --remove-section=.comment --remove-section=.note
-    "${usr}/${CPACK_CHARINSPECT_BINDIR}/charinspect" COMMAND_ERROR_IS_FATAL ANY)
-  file(READ "${CMAKE_CURRENT_LIST_DIR}/changelog" changelog)
-  string(CONFIGURE "${changelog}" changelog @ONLY)
-  set(docs "${usr}/${CPACK_CHARINSPECT_DOCDIR}")
-  file(WRITE "${docs}/changelog" "${changelog}")
-  file(CHMOD "${docs}/changelog" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  execute_process(COMMAND gzip -9nf "${usr}/${CPACK_CHARINSPECT_MANDIR}/man1/charinspect.1" "${docs}/changelog"
-    COMMAND_ERROR_IS_FATAL ANY)
-elseif(CPACK_GENERATOR STREQUAL "ZIP" AND CPACK_CHARINSPECT_STATIC_RUNTIME)
+if(CPACK_GENERATOR STREQUAL "ZIP" AND CPACK_CHARINSPECT_STATIC_RUNTIME)
   set(notices "charinspect.exe holds, linked in, these parts of its compiler's runtime, each under the
 licence that follows it, as Debian's package of the part gives it.\n")
   set(packages "")
@@ -51,6 +33,4 @@ licence that follows it, as Debian's package of the part gives it.\n")
     string(APPEND notices "\n\n==== Debian's ${package}:${names_${package}}\n\n${copyright}")
   endforeach()
   file(WRITE "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/THIRD-PARTY-NOTICES.txt" "${notices}")
-  file(CHMOD "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/THIRD-PARTY-NOTICES.txt"
-    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
