@@ -6,7 +6,6 @@ set(CPACK_GENERATOR ZIP)
 # The files alone, so that making a package keeps no install record and
 # leaves the build's install_manifest.txt to the user's own install.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};charinspect;/")
-set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip-add-notices.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip-strip-nondeterminism.cmake)
 set(CPACK_CHARINSPECT_CXX "${CMAKE_CXX_COMPILER}")
