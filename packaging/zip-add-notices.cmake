@@ -1,9 +1,8 @@
-# Run by CPack on its staging tree before it makes a package. In the
-# Windows zip, THIRD-PARTY-NOTICES.txt goes beside the program with the
-# licence of each part of the toolchain's runtime that is linked into it,
-# as Debian's packages of those parts give it.
-# CPack finds the staged files by a glob, which reads brackets in the
-# build folder's path as a pattern and so finds none.
+# Run by CPack on its staging tree before it makes a package. CPack finds
+# the staged files by a glob, which reads brackets in the path as a
+# pattern and so finds none. In the Windows zip, THIRD-PARTY-NOTICES.txt
+# goes beside the program with the licence of each part of the runtime
+# linked into it, as Debian's package of the part gives it.
 if(CPACK_TEMPORARY_INSTALL_DIRECTORY MATCHES "[][]")
   message(FATAL_ERROR " charinspect: CPack can't make a package in a folder whose path holds [ or ]: "
     "${CPACK_PACKAGE_DIRECTORY}")
