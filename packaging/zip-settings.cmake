@@ -1,0 +1,14 @@
+# Read at configure time: CPack's settings, for the Windows zip alone.
+# From a Windows build, cpack makes charinspect-VERSION-win64.zip.
+set(CPACK_PACKAGE_NAME charinspect)
+set(CPACK_PACKAGE_VENDOR "the charinspect authors")
+set(CPACK_GENERATOR ZIP)
+# The files alone, so that making a package keeps no install record and
+# leaves the build's install_manifest.txt to the user's own install.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};charinspect;/")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip-add-notices.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip-strip-nondeterminism.cmake)
+set(CPACK_CHARINSPECT_CXX "${CMAKE_CXX_COMPILER}")
+set(CPACK_CHARINSPECT_STATIC_RUNTIME ${MINGW})
+set(CPACK_CHARINSPECT_CHANGELOG "${PROJECT_SOURCE_DIR}/debian/changelog")
+include(CPack)
