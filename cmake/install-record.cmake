@@ -1,30 +1,27 @@
-# The record of what the installs of this build put in place, kept in
-# install-record.txt beside this file in the build folder, and read by
-# uninstall.cmake. Each line is one of
-#
-#   file ROOT PATH SHA256    a file that an install put in place
-#   made ROOT FOLDER         a folder that an install made
-#
-# where ROOT is where the install went ($DESTDIR and the prefix) and every
-# path is written in hex, so that no character of it, ";" and "]" among
-# them, is ever read as CMake syntax. The record is made when the build
-# is configured, by the user who owns the build folder; root can add to
-# it without taking it over.
-#
-# A whole install runs charinspect_check_destinations before it writes
-# anything and charinspect_keep_record after: the first refuses to write
-# over any file that no install of this build put there, the second
-# notes the checksum of each file put in place.
-
+# Each install keeps a record in the place that it installs into, ROOT:
+# $DESTDIR and the prefix, as the system takes them, every symlink and
+# ".." on the way resolved. The record, ROOT/@record_path@, holds
+# "file SHA256 PATH" for each file that an install puts there, noted with
+# the checksum of what is about to be written before it is written and
+# with its own once in place, and "made PATH" for each folder that it
+# made; every PATH is relative to ROOT and in hex, so that no character
+# of it is read as CMake syntax. uninstall.cmake takes it all away again.
+# Every install and uninstall of this build holds a lock as it runs.
+cmake_policy(VERSION 3.25)
 set(charinspect_build "${CMAKE_CURRENT_LIST_DIR}")
-set(charinspect_record "${charinspect_build}/install-record.txt")
-# Each file the install writes, relative to the prefix, in hex.
-set(charinspect_files @charinspect_files@)
-set(charinspect_top_level @PROJECT_IS_TOP_LEVEL@)
+set(charinspect_header "charinspect install record 1")
+# Each file installed, relative to the prefix, and its source, in hex.
+set(charinspect_files @files@)
+set(charinspect_sources @hex_sources@)
+find_program(DPKG_QUERY dpkg-query)
+
+function(charinspect_refuse text)
+  message(FATAL_ERROR " charinspect: ${text}") # the blank keeps it on one line
+endfunction()
 
 function(charinspect_unhex hex result)
-  string(LENGTH "${hex}" length)
   set(text "")
+  string(LENGTH "${hex}" length)
   foreach(at RANGE 0 ${length} 2)
     if(at LESS length)
       string(SUBSTRING "${hex}" ${at} 2 byte)
@@ -36,96 +33,179 @@ function(charinspect_unhex hex result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The folder PATH as the system finds it: one name at a time, each that
+# exists resolved, so that a ".." after a symlink goes where it leads.
+function(charinspect_real path result)
+  cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  cmake_path(GET path ROOT_PATH real)
+  cmake_path(GET path RELATIVE_PART rest)
+  while(NOT rest STREQUAL "")
+    string(REGEX MATCH "^[^/]*/?" name "${rest}")
+    string(LENGTH "${name}" length)
+    string(SUBSTRING "${rest}" ${length} -1 rest)
+    string(REGEX REPLACE "/$" "" name "${name}")
+    if(name STREQUAL "..")
+      cmake_path(GET real PARENT_PATH real)
+    elseif(NOT name STREQUAL "." AND NOT name STREQUAL "")
+      cmake_path(APPEND real "${name}")
+      if(IS_SYMLINK "${real}" AND NOT EXISTS "${real}")
+        charinspect_refuse("${real} is a symlink to nothing: remove it")
+      elseif(EXISTS "${real}")
+        file(REAL_PATH "${real}" real)
+      endif()
+    endif()
+  endwhile()
+  set(${result} "${real}" PARENT_SCOPE)
+endfunction()
+
+# Sets root, and for each file in ARGN (relative to the prefix, in hex)
+# its path relative to root in place and as the prefix spells it in
+# spelled, both in hex; the last is the record's, which goes in record.
+macro(charinspect_place)
+  set(top "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/")
+  if(NOT "$ENV{DESTDIR}" STREQUAL "" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_PREFIX}/")
+    charinspect_refuse("CMake installs no relative prefix under DESTDIR: give an absolute prefix")
+  elseif(NOT CMAKE_HOST_WIN32 AND top MATCHES [[\\]])
+    charinspect_refuse("will not install into a path with a backslash, which CMake turns into a slash: ${top}")
+  endif()
+  charinspect_real("${top}" root)
+  cmake_path(ABSOLUTE_PATH top BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE OUTPUT_VARIABLE named)
+  set(place "")
+  set(spelled "")
+  foreach(file_hex IN ITEMS ${ARGN})
+    charinspect_unhex(${file_hex} file)
+    cmake_path(GET file PARENT_PATH folder)
+    cmake_path(GET file FILENAME name)
+    charinspect_real("${top}${folder}" path)
+    cmake_path(APPEND path "${name}")
+    cmake_path(IS_PREFIX root "${path}" inside)
+    if(NOT inside)
+      charinspect_refuse("${path} lies, through a symlink, out of ${root}: install into the folder that it leads to")
+    endif()
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${root}")
+    string(HEX "${path}" path)
+    string(HEX "${named}${file}" file)
+    list(APPEND place ${path})
+    list(APPEND spelled ${file})
+  endforeach()
+  list(POP_BACK spelled)
+  list(POP_BACK place record_hex)
+  charinspect_unhex(${record_hex} record)
+  set(record "${root}/${record}")
+endmacro()
+
+# Whether a Debian package owns any of the paths in ARGN, taken literally.
+function(charinspect_packaged result)
+  set(${result} FALSE PARENT_SCOPE)
+  foreach(path IN LISTS ARGN)
+    string(REGEX REPLACE "([*?[])" [[\\\1]] path "${path}")
+    if(DPKG_QUERY)
+      execute_process(COMMAND "${DPKG_QUERY}" -S "${path}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+      if(NOT failed)
+        set(${result} TRUE PARENT_SCOPE)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# The record's lines, none where there is none; one that can't be read,
+# or is not a record, or names a path out of root, stops all.
 function(charinspect_read_record result)
   set(lines "")
-  if(EXISTS "${charinspect_record}")
-    file(STRINGS "${charinspect_record}" lines REGEX "^(file|made) ")
+  if(EXISTS "${record}" OR IS_SYMLINK "${record}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${record}" RESULT_VARIABLE failed OUTPUT_VARIABLE text
+      ERROR_QUIET)
+    if(NOT text MATCHES "^${charinspect_header}\n((file [0-9a-f]+|made) ([0-9a-f][0-9a-f])+\n)*$")
+      set(failed TRUE)
+    endif()
+    string(REPLACE "\n" ";" lines "${text}")
+    list(POP_FRONT lines) # the header
+    list(POP_BACK lines) # after the last newline
+    foreach(line IN LISTS lines)
+      if(failed)
+        break()
+      endif()
+      string(REGEX REPLACE ".* " "" path "${line}")
+      charinspect_unhex("${path}" path)
+      # The folders above root that an install made are "..", "../.." and so on.
+      if(IS_ABSOLUTE "${path}" OR (path MATCHES "(^|/)\\.\\.(/|$)" AND NOT line MATCHES "^made (2e2e2f)*2e2e$"))
+        set(failed TRUE)
+      endif()
+    endforeach()
+    if(failed OR IS_SYMLINK "${record}")
+      charinspect_refuse("${record} is not a readable record of installs: nothing was touched; put it right, or take away by hand what it names and then it")
+    endif()
   endif()
   set(${result} "${lines}" PARENT_SCOPE)
 endfunction()
 
 function(charinspect_write_record lines)
+  list(REMOVE_ITEM lines "")
   list(REMOVE_DUPLICATES lines)
   list(JOIN lines "\n" text)
-  if(lines)
-    string(APPEND text "\n")
-  endif()
-  file(WRITE "${charinspect_record}" "${text}")
+  file(WRITE "${record}.new" "${charinspect_header}\n${text}\n")
+  file(RENAME "${record}.new" "${record}")
 endfunction()
 
-function(charinspect_refuse text)
-  # A leading blank keeps CMake from wrapping the line.
-  message(FATAL_ERROR " charinspect: ${text}")
-endfunction()
-
-# Where this install goes, as file(INSTALL) takes it, and every file it
-# writes there, each as the hex of its whole path.
-macro(charinspect_destinations)
-  set(prefix "${CMAKE_INSTALL_PREFIX}")
-  cmake_path(ABSOLUTE_PATH prefix NORMALIZE)
-  set(root "$ENV{DESTDIR}${prefix}")
-  string(HEX "${root}" root_hex)
-  set(destinations "")
-  foreach(file_hex IN LISTS charinspect_files)
-    charinspect_unhex(${file_hex} file)
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${prefix}" NORMALIZE)
-    string(HEX "$ENV{DESTDIR}${file}" file_hex)
-    list(APPEND destinations ${file_hex})
-  endforeach()
-endmacro()
-
-function(charinspect_check_destinations)
-  charinspect_destinations()
-  if(NOT CMAKE_HOST_WIN32 AND root MATCHES [[\\]])
-    charinspect_refuse("will not install into a path with a backslash, which CMake turns into a slash: ${root}")
-  endif()
+# Before anything is written: each file must be absent, or be as an
+# install into root put it, and be no Debian package's; then each goes on
+# record, with each folder that is to be made.
+function(charinspect_begin program)
+  charinspect_place(${charinspect_files} @record@)
+  file(LOCK "${charinspect_build}/install-record.lock" TIMEOUT 600)
   charinspect_read_record(lines)
-  set(made "")
-  foreach(file_hex IN LISTS destinations)
+  foreach(file_hex source_hex spelled_hex IN ZIP_LISTS place charinspect_sources spelled)
     charinspect_unhex(${file_hex} file)
-    if(EXISTS "${file}" OR IS_SYMLINK "${file}")
-      set(sum "")
-      if(NOT IS_DIRECTORY "${file}" AND NOT IS_SYMLINK "${file}")
-        file(SHA256 "${file}" sum)
-      endif()
-      list(FIND lines "file ${root_hex} ${file_hex} ${sum}" ours)
-      if(ours EQUAL -1)
-        charinspect_refuse("will not write over ${file}, which no install of this build put there: remove it, or uninstall with the build that installed it, and install again")
-      endif()
+    charinspect_unhex(${spelled_hex} spelled_file)
+    set(path "${root}/${file}")
+    charinspect_packaged(packaged "${path}" "${spelled_file}")
+    set(sum "")
+    if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
+      file(SHA256 "${path}" sum)
     endif()
-    cmake_path(GET file PARENT_PATH folder)
-    cmake_path(GET folder PARENT_PATH parent)
-    while(NOT IS_DIRECTORY "${folder}" AND NOT parent STREQUAL folder)
-      if(EXISTS "${folder}" OR IS_SYMLINK "${folder}")
-        charinspect_refuse("will not install into ${folder}, which is not a folder")
-      endif()
-      string(HEX "${folder}" folder_hex)
-      list(APPEND made "made ${root_hex} ${folder_hex}")
-      set(folder "${parent}")
-      cmake_path(GET folder PARENT_PATH parent)
+    if(packaged)
+      charinspect_refuse("will not write over ${path}, which a Debian package owns: install elsewhere")
+    elseif((EXISTS "${path}" OR IS_SYMLINK "${path}") AND NOT "file ${sum} ${file_hex}" IN_LIST lines)
+      charinspect_refuse("will not write over ${path}, which no install into ${root} put there: remove it, or install elsewhere")
+    endif()
+    charinspect_unhex(${source_hex} source)
+    if(source STREQUAL "program")
+      set(source "${charinspect_build}/${program}")
+    endif()
+    file(SHA256 "${source}" sum)
+    list(APPEND lines "file ${sum} ${file_hex}")
+  endforeach()
+  if(EXISTS "${record}.new" OR IS_SYMLINK "${record}.new")
+    charinspect_refuse("will not write over ${record}.new, which an install left: remove it")
+  endif()
+  foreach(file_hex IN LISTS place record_hex)
+    charinspect_unhex(${file_hex} folder)
+    cmake_path(GET folder PARENT_PATH folder)
+    set(folder "${root}/${folder}")
+    while(NOT EXISTS "${folder}")
+      cmake_path(RELATIVE_PATH folder BASE_DIRECTORY "${root}" OUTPUT_VARIABLE made)
+      string(HEX "${made}" made)
+      list(APPEND lines "made ${made}")
+      cmake_path(GET folder PARENT_PATH folder)
     endwhile()
   endforeach()
-
   # CMake writes its own list of the last install's files at the end of
   # every install; one that root left would stop the user's install.
-  # This build keeps its record here instead.
-  if(charinspect_top_level)
-    file(REMOVE "${charinspect_build}/install_manifest.txt")
+  if(@PROJECT_IS_TOP_LEVEL@)
+    file(REMOVE "${charinspect_build}/install_manifest.txt" "${charinspect_build}/install_manifest_charinspect.txt")
   endif()
-  # The folders go on record before anything is written, so that an
-  # install that fails half way can still be taken away.
-  list(APPEND lines ${made})
+  cmake_path(GET record PARENT_PATH folder)
+  file(MAKE_DIRECTORY "${folder}")
   charinspect_write_record("${lines}")
 endfunction()
 
-function(charinspect_keep_record)
-  charinspect_destinations()
+# Once file I is in place: its own checksum replaces those noted for it.
+function(charinspect_confirm i)
+  charinspect_place(${charinspect_files} @record@)
   charinspect_read_record(lines)
-  foreach(file_hex IN LISTS destinations)
-    charinspect_unhex(${file_hex} file)
-    file(SHA256 "${file}" sum)
-    list(FILTER lines EXCLUDE REGEX "^file ${root_hex} ${file_hex} ")
-    list(APPEND lines "file ${root_hex} ${file_hex} ${sum}")
-  endforeach()
-  charinspect_write_record("${lines}")
+  list(GET place ${i} file_hex)
+  charinspect_unhex(${file_hex} file)
+  file(SHA256 "${root}/${file}" sum)
+  list(FILTER lines EXCLUDE REGEX " ${file_hex}$")
+  charinspect_write_record("${lines};file ${sum} ${file_hex}")
 endfunction()

@@ -1,34 +1,56 @@
-# The files are the component charinspect, which the tests and CPack
-# install alone. A whole install, as cmake --install build makes, first
-# checks that it writes over no file but its own and afterwards keeps a
-# record of what it put in place, which cmake -P build/uninstall.cmake
-# takes away again.
+# The files are the install component charinspect. Where
+# CHARINSPECT_INSTALL_RECORD is on, each install checks its destinations
+# before it writes anything and keeps a record of what it put in place,
+# in that place, which cmake -P build/uninstall.cmake takes away again.
+option(CHARINSPECT_INSTALL_RECORD "Keep a record of each install, for build/uninstall.cmake" ${PROJECT_IS_TOP_LEVEL})
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME charinspect)
 if(WIN32)
   # As a Windows zip holds it: the program beside its README and licence.
   set(installed charinspect.exe README.md LICENSE)
+  set(sources program ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
 else()
   set(installed ${CMAKE_INSTALL_BINDIR}/charinspect ${CMAKE_INSTALL_MANDIR}/man1/charinspect.1
     ${CMAKE_INSTALL_DOCDIR}/copyright)
+  set(sources program ${PROJECT_BINARY_DIR}/charinspect.1 ${PROJECT_SOURCE_DIR}/LICENSE)
 endif()
-# The record's script and its check come first, as install rules run in
-# the order they are given.
-set(charinspect_files "")
-foreach(file IN LISTS installed)
-  string(HEX "${file}" hex)
-  list(APPEND charinspect_files ${hex})
-endforeach()
-configure_file(cmake/install-record.cmake install-record.cmake @ONLY)
-configure_file(cmake/uninstall.cmake uninstall.cmake COPYONLY)
-file(TOUCH ${PROJECT_BINARY_DIR}/install-record.txt)
-install(SCRIPT ${PROJECT_BINARY_DIR}/install-record.cmake COMPONENT record)
-install(CODE "charinspect_check_destinations()" COMPONENT record)
+set(record_path ${CMAKE_INSTALL_DATADIR}/charinspect/install-record.txt)
+set(files "")
+set(hex_sources "")
+if(CHARINSPECT_INSTALL_RECORD)
+  foreach(file source IN ZIP_LISTS installed sources)
+    if(IS_ABSOLUTE "${file}")
+      message(FATAL_ERROR " charinspect: an install record needs relative install folders, not ${file}")
+    endif()
+    string(HEX "${file}" file)
+    string(HEX "${source}" source)
+    string(APPEND files " ${file}")
+    string(APPEND hex_sources " ${source}")
+  endforeach()
+  string(HEX "${record_path}" record)
+  string(HEX "${CMAKE_INSTALL_PREFIX}" prefix)
+  configure_file(cmake/install-record.cmake install-record.cmake @ONLY)
+  configure_file(cmake/uninstall.cmake uninstall.cmake @ONLY)
+  file(TOUCH ${PROJECT_BINARY_DIR}/install-record.lock)
+  install(SCRIPT ${PROJECT_BINARY_DIR}/install-record.cmake)
+  install(CODE "charinspect_begin(\"$<PATH:RELATIVE_PATH,$<TARGET_FILE:charinspect>,$<TARGET_PROPERTY:charinspect,BINARY_DIR>>\")")
+endif()
+# Once the Ith file is in place, the record takes its checksum.
+macro(charinspect_installed i)
+  if(CHARINSPECT_INSTALL_RECORD)
+    install(CODE "charinspect_confirm(${i})")
+  endif()
+endmacro()
 if(WIN32)
   install(TARGETS charinspect RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  charinspect_installed(0)
+  install(FILES README.md DESTINATION .)
+  charinspect_installed(1)
+  install(FILES LICENSE DESTINATION .)
 else()
   install(TARGETS charinspect RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  charinspect_installed(0)
   install(FILES ${PROJECT_BINARY_DIR}/charinspect.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  charinspect_installed(1)
   install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 endif()
-install(CODE "charinspect_keep_record()" COMPONENT record)
+charinspect_installed(2)
