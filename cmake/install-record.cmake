@@ -1,36 +1,21 @@
-# Each install keeps a record in the place that it installs into, ROOT:
-# $DESTDIR and the prefix, as the system takes them, every symlink and
-# ".." on the way resolved. The record, ROOT/@record_path@, holds
-# "file SHA256 PATH" for each file that an install puts there, noted with
-# the checksum of what is about to be written before it is written and
-# with its own once in place, and "made PATH" for each folder that it
-# made; every PATH is relative to ROOT and in hex, so that no character
-# of it is read as CMake syntax. uninstall.cmake takes it all away again.
-# Every install and uninstall of this build holds a lock as it runs.
+# Each install keeps a record in the place it installs into, ROOT: DESTDIR
+# and the prefix, each symlink and ".." on the way resolved as the system
+# resolves them. ROOT/@record@ holds "file SHA256 PATH" for each file an
+# install puts there, noted with the checksum of what is to be written
+# before it is written and with its own once in place, and "made PATH" for
+# each folder it made; PATH is relative to ROOT. Every install and
+# uninstall of this build holds a lock as it runs.
 cmake_policy(VERSION 3.25)
 set(charinspect_build "${CMAKE_CURRENT_LIST_DIR}")
 set(charinspect_header "charinspect install record 1")
-# Each file installed, relative to the prefix, and its source, in hex.
-set(charinspect_files @files@)
-set(charinspect_sources @hex_sources@)
+set(charinspect_files @installed@)
+set(charinspect_record @record@)
+set(charinspect_sources @sources@) # in the build folder
+set(charinspect_name "[A-Za-z0-9_./-]+") # the characters a PATH may hold
 find_program(DPKG_QUERY dpkg-query)
 
 function(charinspect_refuse text)
   message(FATAL_ERROR " charinspect: ${text}") # the blank keeps it on one line
-endfunction()
-
-function(charinspect_unhex hex result)
-  set(text "")
-  string(LENGTH "${hex}" length)
-  foreach(at RANGE 0 ${length} 2)
-    if(at LESS length)
-      string(SUBSTRING "${hex}" ${at} 2 byte)
-      math(EXPR byte "0x${byte}")
-      string(ASCII ${byte} char)
-      string(APPEND text "${char}")
-    endif()
-  endforeach()
-  set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
 # The folder PATH as the system finds it: one name at a time, each that
@@ -39,18 +24,13 @@ function(charinspect_real path result)
   cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   cmake_path(GET path ROOT_PATH real)
   cmake_path(GET path RELATIVE_PART rest)
-  while(NOT rest STREQUAL "")
-    string(REGEX MATCH "^[^/]*/?" name "${rest}")
-    string(LENGTH "${name}" length)
-    string(SUBSTRING "${rest}" ${length} -1 rest)
-    string(REGEX REPLACE "/$" "" name "${name}")
-    if(name STREQUAL "..")
+  while(rest MATCHES "^/*([^/]+)(.*)")
+    set(rest "${CMAKE_MATCH_2}")
+    if(CMAKE_MATCH_1 STREQUAL "..")
       cmake_path(GET real PARENT_PATH real)
-    elseif(NOT name STREQUAL "." AND NOT name STREQUAL "")
-      cmake_path(APPEND real "${name}")
-      if(IS_SYMLINK "${real}" AND NOT EXISTS "${real}")
-        charinspect_refuse("${real} is a symlink to nothing: remove it")
-      elseif(EXISTS "${real}")
+    elseif(NOT CMAKE_MATCH_1 STREQUAL ".")
+      cmake_path(APPEND real "${CMAKE_MATCH_1}")
+      if(EXISTS "${real}")
         file(REAL_PATH "${real}" real)
       endif()
     endif()
@@ -58,9 +38,8 @@ function(charinspect_real path result)
   set(${result} "${real}" PARENT_SCOPE)
 endfunction()
 
-# Sets root, and for each file in ARGN (relative to the prefix, in hex)
-# its path relative to root in place and as the prefix spells it in
-# spelled, both in hex; the last is the record's, which goes in record.
+# Sets root, and in place the PATH of each file in ARGN; the last is the
+# record, whose whole path goes in record.
 macro(charinspect_place)
   set(top "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/")
   if(NOT "$ENV{DESTDIR}" STREQUAL "" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_PREFIX}/")
@@ -69,84 +48,64 @@ macro(charinspect_place)
     charinspect_refuse("will not install into a path with a backslash, which CMake turns into a slash: ${top}")
   endif()
   charinspect_real("${top}" root)
-  cmake_path(ABSOLUTE_PATH top BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE OUTPUT_VARIABLE named)
   set(place "")
-  set(spelled "")
-  foreach(file_hex IN ITEMS ${ARGN})
-    charinspect_unhex(${file_hex} file)
+  foreach(file IN ITEMS ${ARGN})
     cmake_path(GET file PARENT_PATH folder)
     cmake_path(GET file FILENAME name)
     charinspect_real("${top}${folder}" path)
-    cmake_path(APPEND path "${name}")
-    cmake_path(IS_PREFIX root "${path}" inside)
-    if(NOT inside)
-      charinspect_refuse("${path} lies, through a symlink, out of ${root}: install into the folder that it leads to")
-    endif()
     cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${root}")
-    string(HEX "${path}" path)
-    string(HEX "${named}${file}" file)
-    list(APPEND place ${path})
-    list(APPEND spelled ${file})
+    cmake_path(APPEND path "${name}")
+    cmake_path(NORMAL_PATH path)
+    if(NOT path MATCHES "^${charinspect_name}$" OR path MATCHES "^\\.\\./")
+      charinspect_refuse("will not install ${root}/${path}: a symlink leads out of ${root} or to a name that can't be recorded; install into the folder it leads to")
+    endif()
+    list(APPEND place "${path}")
   endforeach()
-  list(POP_BACK spelled)
-  list(POP_BACK place record_hex)
-  charinspect_unhex(${record_hex} record)
+  list(POP_BACK place record)
   set(record "${root}/${record}")
 endmacro()
 
-# Whether PATH is there: if(EXISTS) misses a file that can't be read.
+# Whether PATH is there, even as a file that if(EXISTS) misses as it
+# can't be read.
 function(charinspect_exists path result)
   set(${result} FALSE PARENT_SCOPE)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${path}" OUTPUT_QUIET ERROR_VARIABLE error)
-  if(IS_SYMLINK "${path}" OR EXISTS "${path}" OR NOT error MATCHES "no such file or directory")
+  if(IS_SYMLINK "${path}" OR NOT error MATCHES "no such file or directory")
     set(${result} TRUE PARENT_SCOPE)
   endif()
 endfunction()
 
-# Whether a Debian package owns any of the paths in ARGN, taken literally.
-function(charinspect_packaged result)
+# Whether a Debian package owns PATH, or the same file in / or /usr where
+# they are merged, taken literally.
+function(charinspect_packaged path result)
   set(${result} FALSE PARENT_SCOPE)
-  foreach(path IN LISTS ARGN)
-    string(REGEX REPLACE "([*?[])" [[\\\1]] path "${path}")
-    if(DPKG_QUERY)
-      execute_process(COMMAND "${DPKG_QUERY}" -S "${path}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
-      if(NOT failed)
-        set(${result} TRUE PARENT_SCOPE)
-      endif()
+  string(REGEX REPLACE "([*?[])" [[\\\1]] path "${path}")
+  string(REGEX REPLACE "^/usr/((s?bin|lib[^/]*)/)" "/\\1" alias "${path}")
+  foreach(path IN ITEMS "${path}" "${alias}")
+    execute_process(COMMAND "${DPKG_QUERY}" -S "${path}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+    if(NOT failed)
+      set(${result} TRUE PARENT_SCOPE)
     endif()
   endforeach()
 endfunction()
 
-# The record's lines, none where there is none; one that can't be read,
-# or is not a record, or names a path out of root, stops all.
+# The record's lines; one that can't be read, is not a record, or names
+# a path out of root stops all. The folders above root that an install
+# made are "..", "../.." and so on.
 function(charinspect_read_record result)
-  set(lines "")
+  set(${result} "" PARENT_SCOPE)
   charinspect_exists("${record}" exists)
   if(exists)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${record}" RESULT_VARIABLE failed OUTPUT_VARIABLE text
-      ERROR_QUIET)
-    if(NOT text MATCHES "^${charinspect_header}\n((file [0-9a-f]+|made) ([0-9a-f][0-9a-f])+\n)*$")
-      set(failed TRUE)
-    endif()
-    string(REPLACE "\n" ";" lines "${text}")
-    list(POP_FRONT lines) # the header
-    list(POP_BACK lines) # after the last newline
-    foreach(line IN LISTS lines)
-      if(failed)
-        break()
-      endif()
-      string(REGEX REPLACE ".* " "" path "${line}")
-      charinspect_unhex("${path}" path)
-      # The folders above root that an install made are "..", "../.." and so on.
-      if(IS_ABSOLUTE "${path}" OR (path MATCHES "(^|/)\\.\\.(/|$)" AND NOT line MATCHES "^made (2e2e2f)*2e2e$"))
-        set(failed TRUE)
-      endif()
-    endforeach()
-    if(failed OR IS_SYMLINK "${record}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${record}" RESULT_VARIABLE failed OUTPUT_VARIABLE text ERROR_QUIET)
+    string(REGEX REPLACE "made (\\.\\./)*\\.\\.\n" "" rest "${text}")
+    if(failed OR IS_SYMLINK "${record}" OR rest MATCHES " /|[ /]\\.\\.(/|\n)"
+        OR NOT text MATCHES "^${charinspect_header}\n((file [0-9a-f]+|made) ${charinspect_name}\n)*$")
       charinspect_refuse("${record} is not a readable record of installs: nothing was touched; put it right, or take away by hand what it names and then it")
     endif()
+    string(REPLACE "\n" ";" lines "${text}")
+    list(SUBLIST lines 1 -1 lines)
+    set(${result} "${lines}" PARENT_SCOPE)
   endif()
-  set(${result} "${lines}" PARENT_SCOPE)
 endfunction()
 
 function(charinspect_write_record lines)
@@ -157,46 +116,39 @@ function(charinspect_write_record lines)
   file(RENAME "${record}.new" "${record}")
 endfunction()
 
-# Before anything is written: each file must be absent, or be as an
-# install into root put it, and be no Debian package's; then each goes on
-# record, with each folder that is to be made.
+# Before anything is written: each file must be absent, or as an install
+# into root put it, and no Debian package's; then each goes on record,
+# with each folder that is to be made.
 function(charinspect_begin program)
-  charinspect_place(${charinspect_files} @record@)
+  charinspect_place(${charinspect_files} ${charinspect_record})
   file(LOCK "${charinspect_build}/install-record.lock" TIMEOUT 600)
   charinspect_read_record(lines)
-  foreach(file_hex source_hex spelled_hex IN ZIP_LISTS place charinspect_sources spelled)
-    charinspect_unhex(${file_hex} file)
-    charinspect_unhex(${spelled_hex} spelled_file)
+  list(TRANSFORM charinspect_sources REPLACE "^program$" "${program}" OUTPUT_VARIABLE sources)
+  foreach(file source IN ZIP_LISTS place sources)
     set(path "${root}/${file}")
-    charinspect_packaged(packaged "${path}" "${spelled_file}")
     set(sum "")
     if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
       file(SHA256 "${path}" sum)
     endif()
     charinspect_exists("${path}" exists)
+    charinspect_packaged("${path}" packaged)
     if(packaged)
       charinspect_refuse("will not write over ${path}, which a Debian package owns: install elsewhere")
-    elseif(exists AND NOT "file ${sum} ${file_hex}" IN_LIST lines)
+    elseif(exists AND NOT "file ${sum} ${file}" IN_LIST lines)
       charinspect_refuse("will not write over ${path}, which no install into ${root} put there: remove it, or install elsewhere")
     endif()
-    charinspect_unhex(${source_hex} source)
-    if(source STREQUAL "program")
-      set(source "${charinspect_build}/${program}")
-    endif()
-    file(SHA256 "${source}" sum)
-    list(APPEND lines "file ${sum} ${file_hex}")
+    file(SHA256 "${charinspect_build}/${source}" sum)
+    list(APPEND lines "file ${sum} ${file}")
   endforeach()
   charinspect_exists("${record}.new" exists)
   if(exists)
     charinspect_refuse("will not write over ${record}.new, which an install left: remove it")
   endif()
-  foreach(file_hex IN LISTS place record_hex)
-    charinspect_unhex(${file_hex} folder)
-    cmake_path(GET folder PARENT_PATH folder)
-    set(folder "${root}/${folder}")
+  foreach(file IN LISTS place ITEMS "${record}")
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${root}")
+    cmake_path(GET file PARENT_PATH folder)
     while(NOT EXISTS "${folder}")
       cmake_path(RELATIVE_PATH folder BASE_DIRECTORY "${root}" OUTPUT_VARIABLE made)
-      string(HEX "${made}" made)
       list(APPEND lines "made ${made}")
       cmake_path(GET folder PARENT_PATH folder)
     endwhile()
@@ -211,13 +163,13 @@ function(charinspect_begin program)
   charinspect_write_record("${lines}")
 endfunction()
 
-# Once file I is in place: its own checksum replaces those noted for it.
+# Once file I is in place, its own checksum replaces those noted for it.
 function(charinspect_confirm i)
-  charinspect_place(${charinspect_files} @record@)
+  charinspect_place(${charinspect_files} ${charinspect_record})
   charinspect_read_record(lines)
-  list(GET place ${i} file_hex)
-  charinspect_unhex(${file_hex} file)
+  list(GET place ${i} file)
   file(SHA256 "${root}/${file}" sum)
-  list(FILTER lines EXCLUDE REGEX " ${file_hex}$")
-  charinspect_write_record("${lines};file ${sum} ${file_hex}")
+  string(REPLACE "." "\\." pattern "${file}")
+  list(FILTER lines EXCLUDE REGEX "^file [0-9a-f]+ ${pattern}$")
+  charinspect_write_record("${lines};file ${sum} ${file}")
 endfunction()

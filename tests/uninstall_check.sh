@@ -262,7 +262,7 @@ for damage in 'echo junk >>' 'truncate -s -3' 'sed -i 1d' 'chmod 0'; do
 	as_user cp "$place/work/record" "$record"
 done
 # A record that names a path out of the place is damaged too.
-as_user sed -i "\$a file $(printf x | sha256sum | cut -c1-64) $(printf ../mine.txt | od -An -tx1 | tr -d ' \n')" "$record"
+as_user sed -i "\$a file $(sha256sum <"$place/work/mine.txt" | cut -c1-64) ../work/mine.txt" "$record"
 refused "$record" uninstall "$place/p"
 as_user cp "$place/work/record" "$record"
 as_user rm "$place/work/record"
