@@ -1,10 +1,9 @@
-# Each install keeps a record in the place it installs into, ROOT: DESTDIR
-# and the prefix, each symlink and ".." on the way resolved as the system
-# resolves them. ROOT/@record@ holds "file SHA256 PATH" for each file an
-# install puts there, noted with the checksum of what is to be written
-# before it is written and with its own once in place, and "made PATH" for
-# each folder it made; PATH is relative to ROOT. Every install and
-# uninstall of this build holds a lock as it runs.
+# An install keeps its record in the place it installs into, ROOT: DESTDIR
+# and the prefix, resolved as the system resolves them. ROOT/@record@ holds
+# "file SHA256 PATH" for each file put there, noted with the checksum of
+# what is to be written before it is written and with its own once in
+# place, and "made PATH" for each folder made; PATH is relative to ROOT.
+# Every install and uninstall of this build holds a lock as it runs.
 cmake_policy(VERSION 3.25)
 set(charinspect_build "${CMAKE_CURRENT_LIST_DIR}")
 set(charinspect_header "charinspect install record 1")
@@ -12,27 +11,24 @@ set(charinspect_files @installed@)
 set(charinspect_record @record@)
 set(charinspect_sources @sources@) # in the build folder
 set(charinspect_name "[A-Za-z0-9_./-]+") # the characters a PATH may hold
-find_program(DPKG_QUERY dpkg-query)
 
 function(charinspect_refuse text)
   message(FATAL_ERROR " charinspect: ${text}") # the blank keeps it on one line
 endfunction()
 
 # The folder PATH as the system finds it: one name at a time, each that
-# exists resolved, so that a ".." after a symlink goes where it leads.
+# is there resolved, so that a ".." after a symlink goes where it leads.
 function(charinspect_real path result)
   cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   cmake_path(GET path ROOT_PATH real)
   cmake_path(GET path RELATIVE_PART rest)
   while(rest MATCHES "^/*([^/]+)(.*)")
     set(rest "${CMAKE_MATCH_2}")
-    if(CMAKE_MATCH_1 STREQUAL "..")
-      cmake_path(GET real PARENT_PATH real)
-    elseif(NOT CMAKE_MATCH_1 STREQUAL ".")
-      cmake_path(APPEND real "${CMAKE_MATCH_1}")
-      if(EXISTS "${real}")
-        file(REAL_PATH "${real}" real)
-      endif()
+    cmake_path(APPEND real "${CMAKE_MATCH_1}")
+    if(IS_DIRECTORY "${real}" OR IS_SYMLINK "${real}" OR EXISTS "${real}")
+      file(REAL_PATH "${real}" real)
+    else()
+      cmake_path(NORMAL_PATH real)
     endif()
   endwhile()
   set(${result} "${real}" PARENT_SCOPE)
@@ -65,38 +61,23 @@ macro(charinspect_place)
   set(record "${root}/${record}")
 endmacro()
 
-# Whether PATH is there, even as a file that if(EXISTS) misses as it
-# can't be read.
-function(charinspect_exists path result)
-  set(${result} FALSE PARENT_SCOPE)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${path}" OUTPUT_QUIET ERROR_VARIABLE error)
-  if(IS_SYMLINK "${path}" OR NOT error MATCHES "no such file or directory")
-    set(${result} TRUE PARENT_SCOPE)
-  endif()
-endfunction()
-
-# Whether a Debian package owns PATH, or the same file in / or /usr where
-# they are merged, taken literally.
+# Whether a Debian package owns PATH, or it as it is named where / and
+# /usr are merged, each taken literally: what dpkg-query says of it.
 function(charinspect_packaged path result)
-  set(${result} FALSE PARENT_SCOPE)
   string(REGEX REPLACE "([*?[])" [[\\\1]] path "${path}")
   string(REGEX REPLACE "^/usr/((s?bin|lib[^/]*)/)" "/\\1" alias "${path}")
-  foreach(path IN ITEMS "${path}" "${alias}")
-    execute_process(COMMAND "${DPKG_QUERY}" -S "${path}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
-    if(NOT failed)
-      set(${result} TRUE PARENT_SCOPE)
-    endif()
-  endforeach()
+  execute_process(COMMAND dpkg-query -S "${path}" "${alias}" OUTPUT_VARIABLE owner ERROR_QUIET)
+  set(${result} "${owner}" PARENT_SCOPE)
 endfunction()
 
-# The record's lines; one that can't be read, is not a record, or names
-# a path out of root stops all. The folders above root that an install
-# made are "..", "../.." and so on.
+# The record's lines; one that can't be read (which if(EXISTS) misses),
+# is not a record, or names a path out of root ("made ..", "made ../.."
+# and so on are the folders above root an install made) stops all.
 function(charinspect_read_record result)
   set(${result} "" PARENT_SCOPE)
-  charinspect_exists("${record}" exists)
-  if(exists)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${record}" RESULT_VARIABLE failed OUTPUT_VARIABLE text ERROR_QUIET)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${record}" RESULT_VARIABLE failed OUTPUT_VARIABLE text
+    ERROR_VARIABLE error)
+  if(IS_SYMLINK "${record}" OR NOT error MATCHES "no such file or directory")
     string(REGEX REPLACE "made (\\.\\./)*\\.\\.\n" "" rest "${text}")
     if(failed OR IS_SYMLINK "${record}" OR rest MATCHES " /|[ /]\\.\\.(/|\n)"
         OR NOT text MATCHES "^${charinspect_header}\n((file [0-9a-f]+|made) ${charinspect_name}\n)*$")
@@ -130,20 +111,15 @@ function(charinspect_begin program)
     if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
       file(SHA256 "${path}" sum)
     endif()
-    charinspect_exists("${path}" exists)
     charinspect_packaged("${path}" packaged)
     if(packaged)
       charinspect_refuse("will not write over ${path}, which a Debian package owns: install elsewhere")
-    elseif(exists AND NOT "file ${sum} ${file}" IN_LIST lines)
+    elseif((EXISTS "${path}" OR IS_SYMLINK "${path}") AND NOT "file ${sum} ${file}" IN_LIST lines)
       charinspect_refuse("will not write over ${path}, which no install into ${root} put there: remove it, or install elsewhere")
     endif()
     file(SHA256 "${charinspect_build}/${source}" sum)
     list(APPEND lines "file ${sum} ${file}")
   endforeach()
-  charinspect_exists("${record}.new" exists)
-  if(exists)
-    charinspect_refuse("will not write over ${record}.new, which an install left: remove it")
-  endif()
   foreach(file IN LISTS place ITEMS "${record}")
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${root}")
     cmake_path(GET file PARENT_PATH folder)
@@ -153,8 +129,7 @@ function(charinspect_begin program)
       cmake_path(GET folder PARENT_PATH folder)
     endwhile()
   endforeach()
-  # CMake writes its own list of the last install's files at the end of
-  # every install; one that root left would stop the user's install.
+  # CMake's own list of an install's files, left by root, would stop the user's install.
   if(@PROJECT_IS_TOP_LEVEL@)
     file(REMOVE "${charinspect_build}/install_manifest.txt" "${charinspect_build}/install_manifest_charinspect.txt")
   endif()
@@ -163,10 +138,11 @@ function(charinspect_begin program)
   charinspect_write_record("${lines}")
 endfunction()
 
-# Once file I is in place, its own checksum replaces those noted for it.
-function(charinspect_confirm i)
+# Once FILE is in place, its own checksum replaces those noted for it.
+function(charinspect_confirm file)
   charinspect_place(${charinspect_files} ${charinspect_record})
   charinspect_read_record(lines)
+  list(FIND charinspect_files "${file}" i)
   list(GET place ${i} file)
   file(SHA256 "${root}/${file}" sum)
   string(REPLACE "." "\\." pattern "${file}")

@@ -1,9 +1,8 @@
-# cmake -D CMAKE_INSTALL_PREFIX=P -P build/uninstall.cmake, with the
-# DESTDIR and in the folder the install had, takes away what the installs
-# into that place put there, as its record tells: each file still as it
-# was installed and no Debian package's, then each folder they made, as
-# rmdir does, where it is left empty. It goes through no symlink. Without
-# -D, P is the build's own prefix.
+# cmake -D CMAKE_INSTALL_PREFIX=P -P build/uninstall.cmake (P the build's
+# prefix without -D), with the DESTDIR and working folder the install had,
+# takes away each file that the record there names that is still as it
+# was installed and no Debian package's, then each folder made, as rmdir
+# does, where empty; it goes through no symlink.
 include("${CMAKE_CURRENT_LIST_DIR}/install-record.cmake" NO_POLICY_SCOPE)
 if(NOT DEFINED CMAKE_INSTALL_PREFIX)
   file(READ "${charinspect_build}/install-prefix.txt" CMAKE_INSTALL_PREFIX)
@@ -28,7 +27,6 @@ macro(charinspect_at path)
   endif()
 endmacro()
 
-set(kept "${lines}")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES "^file [0-9a-f]+ (.*)")
     continue()
@@ -46,15 +44,11 @@ foreach(line IN LISTS lines)
     message(STATUS "Left alone, changed since it was installed: ${at}")
   else()
     file(REMOVE "${at}")
-    if(EXISTS "${at}")
-      if(NOT kept STREQUAL lines) # the rest stays on record, for the user who may
-        charinspect_write_record("${kept}")
-      endif()
+    if(EXISTS "${at}") # all stays on record, for the user who may remove it
       charinspect_refuse("could not remove ${at}: run the uninstall as the user who installed it")
     endif()
     message(STATUS "Removed: ${at}")
   endif()
-  list(REMOVE_ITEM kept "${line}")
 endforeach()
 file(REMOVE "${record}")
 
@@ -65,8 +59,7 @@ list(TRANSFORM lines REPLACE "^made " "")
 set(up "${lines}")
 list(FILTER up INCLUDE REGEX "^\\.(\\.(/\\.\\.)*)?$")
 list(FILTER lines EXCLUDE REGEX "^\\.(\\.(/\\.\\.)*)?$")
-list(SORT lines)
-list(REVERSE lines)
+list(SORT lines ORDER DESCENDING)
 list(SORT up)
 find_program(RMDIR rmdir)
 foreach(folder IN LISTS lines up)
