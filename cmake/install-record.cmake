@@ -1,12 +1,10 @@
-# An install keeps its record in the place it installs into, ROOT: DESTDIR
-# and the prefix, resolved as the system resolves them. ROOT/@record@ holds
-# "file SHA256 PATH" for each file put there, noted with the checksum of
-# what is to be written before it is written and with its own once in
-# place, and "made PATH" for each folder made; PATH is relative to ROOT.
-# Every install and uninstall of this build holds a lock as it runs.
+# An install keeps its record in the place it installs into, ROOT (DESTDIR
+# and the prefix, resolved as the system resolves them): ROOT/@record@ holds
+# "file SHA256 PATH" for each file put there, noted with the checksum of what
+# is to be written before it is written and with its own once in place, and
+# "made PATH" for each folder made. Installs and uninstalls hold a lock.
 cmake_policy(VERSION 3.25)
 set(charinspect_build "${CMAKE_CURRENT_LIST_DIR}")
-set(charinspect_header "charinspect install record 1")
 set(charinspect_files @installed@)
 set(charinspect_record @record@)
 set(charinspect_sources @sources@) # in the build folder
@@ -34,14 +32,12 @@ function(charinspect_real path result)
   set(${result} "${real}" PARENT_SCOPE)
 endfunction()
 
-# Sets root, and in place the PATH of each file in ARGN; the last is the
-# record, whose whole path goes in record.
+# Sets root, and in place the PATH of each file in ARGN but the record's.
 macro(charinspect_place)
   set(top "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/")
-  if(NOT "$ENV{DESTDIR}" STREQUAL "" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_PREFIX}/")
-    charinspect_refuse("CMake installs no relative prefix under DESTDIR: give an absolute prefix")
-  elseif(NOT CMAKE_HOST_WIN32 AND top MATCHES [[\\]])
-    charinspect_refuse("will not install into a path with a backslash, which CMake turns into a slash: ${top}")
+  if((NOT "$ENV{DESTDIR}" STREQUAL "" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_PREFIX}/")
+      OR (NOT CMAKE_HOST_WIN32 AND top MATCHES [[\\]]))
+    charinspect_refuse("will not install into ${top}: CMake takes no relative prefix under DESTDIR, and turns a backslash into a slash; give an absolute prefix without one")
   endif()
   charinspect_real("${top}" root)
   set(place "")
@@ -61,8 +57,7 @@ macro(charinspect_place)
   set(record "${root}/${record}")
 endmacro()
 
-# Whether a Debian package owns PATH, or it as it is named where / and
-# /usr are merged, each taken literally: what dpkg-query says of it.
+# What dpkg-query says owns PATH, or it as named where / and /usr are merged.
 function(charinspect_packaged path result)
   string(REGEX REPLACE "([*?[])" [[\\\1]] path "${path}")
   string(REGEX REPLACE "^/usr/((s?bin|lib[^/]*)/)" "/\\1" alias "${path}")
@@ -80,7 +75,7 @@ function(charinspect_read_record result)
   if(IS_SYMLINK "${record}" OR NOT error MATCHES "no such file or directory")
     string(REGEX REPLACE "made (\\.\\./)*\\.\\.\n" "" rest "${text}")
     if(failed OR IS_SYMLINK "${record}" OR rest MATCHES " /|[ /]\\.\\.(/|\n)"
-        OR NOT text MATCHES "^${charinspect_header}\n((file [0-9a-f]+|made) ${charinspect_name}\n)*$")
+        OR NOT text MATCHES "^charinspect install record 1\n((file [0-9a-f]+|made) ${charinspect_name}\n)*$")
       charinspect_refuse("${record} is not a readable record of installs: nothing was touched; put it right, or take away by hand what it names and then it")
     endif()
     string(REPLACE "\n" ";" lines "${text}")
@@ -93,7 +88,7 @@ function(charinspect_write_record lines)
   list(REMOVE_ITEM lines "")
   list(REMOVE_DUPLICATES lines)
   list(JOIN lines "\n" text)
-  file(WRITE "${record}.new" "${charinspect_header}\n${text}\n")
+  file(WRITE "${record}.new" "charinspect install record 1\n${text}\n")
   file(RENAME "${record}.new" "${record}")
 endfunction()
 
@@ -107,10 +102,8 @@ function(charinspect_begin program)
   list(TRANSFORM charinspect_sources REPLACE "^program$" "${program}" OUTPUT_VARIABLE sources)
   foreach(file source IN ZIP_LISTS place sources)
     set(path "${root}/${file}")
-    set(sum "")
-    if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
-      file(SHA256 "${path}" sum)
-    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sha256sum "${path}" OUTPUT_VARIABLE sum ERROR_QUIET)
+    string(REGEX MATCH "^[0-9a-f]+" sum "${sum}")
     charinspect_packaged("${path}" packaged)
     if(packaged)
       charinspect_refuse("will not write over ${path}, which a Debian package owns: install elsewhere")
@@ -130,12 +123,8 @@ function(charinspect_begin program)
     endwhile()
   endforeach()
   # CMake's own list of an install's files, left by root, would stop the user's install.
-  if(@PROJECT_IS_TOP_LEVEL@)
-    file(REMOVE "${charinspect_build}/install_manifest.txt" "${charinspect_build}/install_manifest_charinspect.txt")
-  endif()
-  cmake_path(GET record PARENT_PATH folder)
-  file(MAKE_DIRECTORY "${folder}")
-  charinspect_write_record("${lines}")
+  file(REMOVE "${charinspect_build}/install_manifest.txt" "${charinspect_build}/install_manifest_charinspect.txt")
+  charinspect_write_record("${lines}") # which makes the record's folder
 endfunction()
 
 # Once FILE is in place, its own checksum replaces those noted for it.

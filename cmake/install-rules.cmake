@@ -1,7 +1,5 @@
-# The files are the install component charinspect. With
-# CHARINSPECT_INSTALL_RECORD on, an install checks every destination before
-# it writes anything, and keeps in that place a record of what it put
-# there, which cmake -P build/uninstall.cmake takes away again.
+# The files are the install component charinspect; install-record.cmake
+# checks and records each install, where CHARINSPECT_INSTALL_RECORD is on.
 option(CHARINSPECT_INSTALL_RECORD "Keep a record of each install, for build/uninstall.cmake" ${PROJECT_IS_TOP_LEVEL})
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME charinspect)
 if(WIN32)

@@ -1,13 +1,11 @@
-# cmake -D CMAKE_INSTALL_PREFIX=P -P build/uninstall.cmake (P the build's
-# prefix without -D), with the DESTDIR and working folder the install had,
-# takes away each file that the record there names that is still as it
-# was installed and no Debian package's, then each folder made, as rmdir
-# does, where empty; it goes through no symlink.
+# cmake -D CMAKE_INSTALL_PREFIX=P -P build/uninstall.cmake (without -D, the
+# build's prefix), with the install's DESTDIR and working folder, takes away
+# each file on the record there still as installed and no Debian package's,
+# then each folder made, as rmdir does, if empty; through no symlink.
 include("${CMAKE_CURRENT_LIST_DIR}/install-record.cmake" NO_POLICY_SCOPE)
 if(NOT DEFINED CMAKE_INSTALL_PREFIX)
   file(READ "${charinspect_build}/install-prefix.txt" CMAKE_INSTALL_PREFIX)
 endif()
-string(REGEX REPLACE "/$" "" CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 charinspect_place(${charinspect_record})
 file(LOCK "${charinspect_build}/install-record.lock" TIMEOUT 600)
 charinspect_read_record(lines)
@@ -18,8 +16,7 @@ endif()
 
 # Whether a symlink is on the way to PATH in root, where it is now.
 macro(charinspect_at path)
-  set(at "${path}")
-  cmake_path(ABSOLUTE_PATH at BASE_DIRECTORY "${root}" NORMALIZE)
+  cmake_path(SET at NORMALIZE "${root}/${path}")
   string(REGEX REPLACE "(.)/$" "\\1" at "${at}")
   charinspect_real("${at}" real)
   if(NOT real STREQUAL at)
@@ -52,8 +49,7 @@ foreach(line IN LISTS lines)
 endforeach()
 file(REMOVE "${record}")
 
-# Below root a folder's own folders sort after it, so in reverse order
-# they go first; root and the folders above it come last, upwards.
+# A folder's own folders go before it, and root and those above it last.
 list(FILTER lines INCLUDE REGEX "^made ")
 list(TRANSFORM lines REPLACE "^made " "")
 set(up "${lines}")
