@@ -36,8 +36,22 @@ src="$tmp/src [1] \$x é"
 build="$src/build"
 mkdir "$src" "$tmp/places"
 tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$src"
+# dpkg-query as it answers once a package has taken over the file $OWNED,
+# and strip as Ctrl-C would stop the install at it when $STOP is set.
+mkdir "$tmp/places/fake"
+cat >"$tmp/places/fake/dpkg-query" <<'EOF'
+#!/bin/sh
+[ "$2" = "$OWNED" ] && echo "other: $2"
+EOF
+cat >"$tmp/places/fake/strip" <<'EOF'
+#!/bin/sh
+if [ -n "$STOP" ]; then kill -INT "$PPID" && exit; fi
+exec strip "$@"
+EOF
+chmod 755 "$tmp/places/fake/dpkg-query" "$tmp/places/fake/strip"
 ((EUID == 0)) && chown -R nobody: "$src" "$tmp/places"
-if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF >/dev/null ||
+if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF \
+	-D CMAKE_STRIP="$tmp/places/fake/strip" >/dev/null ||
 	! as_user "$cmake" --build "$build" --target charinspect >/dev/null; then
 	echo "FAIL: the build" >&2
 	exit 1
@@ -128,13 +142,6 @@ done
 
 # The situations of the table each run in a folder of their own, $place,
 # which must be, after the uninstall, as it was before the install.
-as_user mkdir "$tmp/places/fake"
-# dpkg-query, as a package that has taken over the file $OWNED answers it.
-as_user tee "$tmp/places/fake/dpkg-query" >/dev/null <<'EOF'
-#!/bin/sh
-[ "$2" = "$OWNED" ] && echo "other: $2"
-EOF
-chmod 755 "$tmp/places/fake/dpkg-query"
 begin() { # NAME: a new $place, and the user's own file in it
 	place="$tmp/places/$1"
 	as_user mkdir -p "$place/work"
@@ -208,6 +215,14 @@ out=$(uninstall "$place/p") || fail "uninstall after the swap"
 	$out == *"Left alone, as a symlink is on its way now: $place/p/share/doc/charinspect"* ]] ||
 	fail "the uninstall does not name the symlinks: $out"
 
+# An installed folder that is a symlink out of the prefix: refused.
+begin outside
+as_user mkdir -p "$place/p/share/doc" "$place/work/doc"
+as_user ln -s ../../../work/doc "$place/p/share/doc/charinspect"
+before=$(snapshot "$place")
+refused "$place/work/doc/copyright" install "$place/p"
+same "a refused install through a symlink out of the prefix"
+
 # An install of the component alone is checked and kept on record too.
 begin component
 as_user mkdir -p "$place/p/share/man/man1"
@@ -247,6 +262,15 @@ install "$place/p" 2>/dev/null && fail "an install into a folder that can't be w
 uninstall "$place/p" >/dev/null || fail "uninstall after an install that failed"
 same "an install that failed half way, and uninstall"
 
+# An install stopped half way, as Ctrl-C would, once it wrote the program.
+begin stopped
+before=$(snapshot "$place")
+as_user env STOP=1 "$cmake" --install "$build" --strip --prefix "$place/p" >/dev/null 2>&1 &&
+	fail "the install did not stop"
+[[ -x $place/p/bin/charinspect && ! -e $place/p/share/man ]] || fail "the install did not stop after the program"
+uninstall "$place/p" >/dev/null || fail "uninstall after an install that was stopped"
+same "an install stopped half way, and uninstall"
+
 # A damaged record: the uninstall removes nothing and says so.
 begin damaged
 before=$(snapshot "$place")
@@ -270,7 +294,8 @@ as_user rm "$place/work/record"
 # The build folder deleted and configured again: the install is still on
 # record, where it is.
 as_user rm -rf -- "$build"
-if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF >/dev/null ||
+if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF \
+	-D CMAKE_STRIP="$tmp/places/fake/strip" >/dev/null ||
 	! as_user "$cmake" --build "$build" --target charinspect >/dev/null; then
 	fail "the build again"
 fi
@@ -283,6 +308,8 @@ begin packaged
 before=$(snapshot "$place")
 install "$place/p" || fail "install before the package"
 owned="$place/p/share/doc/charinspect/copyright"
+refused "$owned, which a Debian package owns" as_user env PATH="$tmp/places/fake:$PATH" OWNED="$owned" \
+	"$cmake" --install "$build" --prefix "$place/p"
 out=$(as_user env PATH="$tmp/places/fake:$PATH" OWNED="$owned" "$cmake" -D "CMAKE_INSTALL_PREFIX=$place/p" \
 	-P "$build/uninstall.cmake") || fail "uninstall after a package took over"
 [[ $out == *"Left alone, as a Debian package owns it now: $owned"* && $(find "$place/p" -type f) == "$owned" ]] ||
@@ -293,7 +320,7 @@ if [[ $(dpkg-query -S /usr/share/doc/bash/copyright 2>/dev/null) == bash:* ]]; t
 	# a file.
 	as_user ln -s /usr "$place/usr"
 	as_user "$cmake" "$build" -D CMAKE_INSTALL_DOCDIR=share/doc/bash >/dev/null || fail "the configure for bash's copyright"
-	refused /usr/share/doc/bash/copyright install "$place/usr"
+	refused "/usr/share/doc/bash/copyright, which a Debian package owns" install "$place/usr"
 fi
 
 exit $status
