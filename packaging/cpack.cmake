@@ -7,8 +7,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "show character codes in decimal and binar
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "charinspect asks for one character after another and shows the code of
 each in decimal and as eight binary digits, a byte at a time, until ~ is
 typed. It is meant for learning how characters are encoded.")
-# The files alone, so that making a package keeps no install record and
-# leaves the build's install_manifest.txt to the user's own install.
+# The files alone, which leaves the build's install_manifest.txt to the
+# user's own install; the package presets keep no install record, as they
+# configure with CHARINSPECT_INSTALL_RECORD off.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};charinspect;/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
