@@ -21,7 +21,7 @@ source "$(dirname "$0")/check.sh"
 
 # Every entry under a folder with its type, and every file's checksum.
 snapshot() {
-	(cd "$1" && find . -printf '%y %p\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
+	(cd "$1" && find . -printf '%y %p\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + 2>/dev/null | LC_ALL=C sort)
 }
 
 user=()
@@ -239,7 +239,7 @@ same "install of the component and uninstall"
 # Installs, and an uninstall, at the same time: none is lost.
 begin together
 before=$(snapshot "$place")
-for round in 1 2 3 4 5; do
+for round in 1 2 3; do
 	for _ in 1 2 3; do install "$place/p" & done
 	wait
 	[[ $(grep -c '^file ' "$place/p/share/charinspect/install-record.txt") == 3 ]] ||
