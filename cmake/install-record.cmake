@@ -1,131 +1,139 @@
-# The record of what the installs of this build put in place, kept in
-# install-record.txt beside this file in the build folder, and read by
-# uninstall.cmake. Each line is one of
-#
-#   file ROOT PATH SHA256    a file that an install put in place
-#   made ROOT FOLDER         a folder that an install made
-#
-# where ROOT is where the install went ($DESTDIR and the prefix) and every
-# path is written in hex, so that no character of it, ";" and "]" among
-# them, is ever read as CMake syntax. The record is made when the build
-# is configured, by the user who owns the build folder; root can add to
-# it without taking it over.
-#
-# A whole install runs charinspect_check_destinations before it writes
-# anything and charinspect_keep_record after: the first refuses to write
-# over any file that no install of this build put there, the second
-# notes the checksum of each file put in place.
-
+# An install keeps its record in the place it installs into, ROOT (DESTDIR
+# and the prefix, resolved as the system resolves them): ROOT/@record@ holds
+# "file SHA256 PATH" for each file put there, noted with the checksum of what
+# is to be written before it is written and with its own once in place, and
+# "made PATH" for each folder made. Installs and uninstalls hold a lock.
+cmake_policy(VERSION 3.25)
 set(charinspect_build "${CMAKE_CURRENT_LIST_DIR}")
-set(charinspect_record "${charinspect_build}/install-record.txt")
-# Each file the install writes, relative to the prefix, in hex.
-set(charinspect_files @charinspect_files@)
-set(charinspect_top_level @PROJECT_IS_TOP_LEVEL@)
+set(charinspect_files @installed@)
+set(charinspect_record @record@)
+set(charinspect_sources @sources@) # in the build folder
+set(charinspect_name "[A-Za-z0-9_./-]+") # the characters a PATH may hold
 
-function(charinspect_unhex hex result)
-  string(LENGTH "${hex}" length)
-  set(text "")
-  foreach(at RANGE 0 ${length} 2)
-    if(at LESS length)
-      string(SUBSTRING "${hex}" ${at} 2 byte)
-      math(EXPR byte "0x${byte}")
-      string(ASCII ${byte} char)
-      string(APPEND text "${char}")
-    endif()
-  endforeach()
-  set(${result} "${text}" PARENT_SCOPE)
+function(charinspect_refuse text)
+  message(FATAL_ERROR " charinspect: ${text}") # the blank keeps it on one line
 endfunction()
 
-function(charinspect_read_record result)
-  set(lines "")
-  if(EXISTS "${charinspect_record}")
-    file(STRINGS "${charinspect_record}" lines REGEX "^(file|made) ")
+# The folder PATH as the system finds it: one name at a time, each that
+# is there resolved, so that a ".." after a symlink goes where it leads.
+function(charinspect_real path result)
+  cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  cmake_path(GET path ROOT_PATH real)
+  cmake_path(GET path RELATIVE_PART rest)
+  while(rest MATCHES "^/*([^/]+)(.*)")
+    set(rest "${CMAKE_MATCH_2}")
+    cmake_path(APPEND real "${CMAKE_MATCH_1}")
+    if(IS_DIRECTORY "${real}" OR IS_SYMLINK "${real}" OR EXISTS "${real}")
+      file(REAL_PATH "${real}" real)
+    else()
+      cmake_path(NORMAL_PATH real)
+    endif()
+  endwhile()
+  set(${result} "${real}" PARENT_SCOPE)
+endfunction()
+
+# Sets root, and in place the PATH of each file in ARGN but the record's.
+macro(charinspect_place)
+  set(top "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/")
+  if((NOT "$ENV{DESTDIR}" STREQUAL "" AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_PREFIX}/")
+      OR (NOT CMAKE_HOST_WIN32 AND top MATCHES [[\\]]))
+    charinspect_refuse("will not install into ${top}: CMake takes no relative prefix under DESTDIR, and turns a backslash into a slash; give an absolute prefix without one")
   endif()
-  set(${result} "${lines}" PARENT_SCOPE)
+  charinspect_real("${top}" root)
+  set(place "")
+  foreach(file IN ITEMS ${ARGN})
+    cmake_path(GET file PARENT_PATH folder)
+    cmake_path(GET file FILENAME name)
+    charinspect_real("${top}${folder}" path)
+    cmake_path(APPEND path "${name}")
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${root}" OUTPUT_VARIABLE rel)
+    if(NOT rel MATCHES "^${charinspect_name}$" OR rel MATCHES "^\\.\\./")
+      charinspect_refuse("will not install ${path}: a symlink leads there, out of ${root} or to a name that can't be recorded; install into the folder it leads to")
+    endif()
+    list(APPEND place "${rel}")
+  endforeach()
+  list(POP_BACK place record)
+  set(record "${root}/${record}")
+endmacro()
+
+# What dpkg-query says owns PATH, or it as named where / and /usr are merged.
+function(charinspect_packaged path result)
+  string(REGEX REPLACE "([*?[])" [[\\\1]] path "${path}")
+  string(REGEX REPLACE "^/usr/((s?bin|lib[^/]*)/)" "/\\1" alias "${path}")
+  execute_process(COMMAND dpkg-query -S "${path}" "${alias}" OUTPUT_VARIABLE owner ERROR_QUIET)
+  set(${result} "${owner}" PARENT_SCOPE)
+endfunction()
+
+# The record's lines; one that can't be read (which if(EXISTS) misses),
+# is not a record, or names a path out of root ("made ..", "made ../.."
+# and so on are the folders above root an install made) stops all.
+function(charinspect_read_record result)
+  set(${result} "" PARENT_SCOPE)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${record}" RESULT_VARIABLE failed OUTPUT_VARIABLE text
+    ERROR_VARIABLE error)
+  if(IS_SYMLINK "${record}" OR NOT error MATCHES "no such file or directory")
+    string(REGEX REPLACE "made (\\.\\./)*\\.\\.\n" "" rest "${text}")
+    if(failed OR IS_SYMLINK "${record}" OR rest MATCHES " /|[ /]\\.\\.(/|\n)"
+        OR NOT text MATCHES "^charinspect install record 1\n((file [0-9a-f]+|made) ${charinspect_name}\n)*$")
+      charinspect_refuse("${record} is not a readable record of installs: nothing was touched; put it right, or take away by hand what it names and then it")
+    endif()
+    string(REPLACE "\n" ";" lines "${text}")
+    list(SUBLIST lines 1 -1 lines)
+    set(${result} "${lines}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 function(charinspect_write_record lines)
+  list(REMOVE_ITEM lines "")
   list(REMOVE_DUPLICATES lines)
   list(JOIN lines "\n" text)
-  if(lines)
-    string(APPEND text "\n")
-  endif()
-  file(WRITE "${charinspect_record}" "${text}")
+  file(WRITE "${record}.new" "charinspect install record 1\n${text}\n")
+  file(RENAME "${record}.new" "${record}")
 endfunction()
 
-function(charinspect_refuse text)
-  # A leading blank keeps CMake from wrapping the line.
-  message(FATAL_ERROR " charinspect: ${text}")
-endfunction()
-
-# Where this install goes, as file(INSTALL) takes it, and every file it
-# writes there, each as the hex of its whole path.
-macro(charinspect_destinations)
-  set(prefix "${CMAKE_INSTALL_PREFIX}")
-  cmake_path(ABSOLUTE_PATH prefix NORMALIZE)
-  set(root "$ENV{DESTDIR}${prefix}")
-  string(HEX "${root}" root_hex)
-  set(destinations "")
-  foreach(file_hex IN LISTS charinspect_files)
-    charinspect_unhex(${file_hex} file)
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${prefix}" NORMALIZE)
-    string(HEX "$ENV{DESTDIR}${file}" file_hex)
-    list(APPEND destinations ${file_hex})
-  endforeach()
-endmacro()
-
-function(charinspect_check_destinations)
-  charinspect_destinations()
-  if(NOT CMAKE_HOST_WIN32 AND root MATCHES [[\\]])
-    charinspect_refuse("will not install into a path with a backslash, which CMake turns into a slash: ${root}")
-  endif()
+# Before anything is written: each file must be absent, or as an install
+# into root put it, and no Debian package's; then each goes on record,
+# with each folder that is to be made.
+function(charinspect_begin program)
+  charinspect_place(${charinspect_files} ${charinspect_record})
+  file(LOCK "${charinspect_build}/install-record.lock" TIMEOUT 600)
   charinspect_read_record(lines)
-  set(made "")
-  foreach(file_hex IN LISTS destinations)
-    charinspect_unhex(${file_hex} file)
-    if(EXISTS "${file}" OR IS_SYMLINK "${file}")
-      set(sum "")
-      if(NOT IS_DIRECTORY "${file}" AND NOT IS_SYMLINK "${file}")
-        file(SHA256 "${file}" sum)
-      endif()
-      list(FIND lines "file ${root_hex} ${file_hex} ${sum}" ours)
-      if(ours EQUAL -1)
-        charinspect_refuse("will not write over ${file}, which no install of this build put there: remove it, or uninstall with the build that installed it, and install again")
-      endif()
+  list(TRANSFORM charinspect_sources REPLACE "^program$" "${program}" OUTPUT_VARIABLE sources)
+  foreach(file source IN ZIP_LISTS place sources)
+    set(path "${root}/${file}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sha256sum "${path}" OUTPUT_VARIABLE sum ERROR_QUIET)
+    string(REGEX MATCH "^[0-9a-f]+" sum "${sum}")
+    charinspect_packaged("${path}" packaged)
+    if(packaged)
+      charinspect_refuse("will not write over ${path}, which a Debian package owns: install elsewhere")
+    elseif((EXISTS "${path}" OR IS_SYMLINK "${path}") AND NOT "file ${sum} ${file}" IN_LIST lines)
+      charinspect_refuse("will not write over ${path}, which no install into ${root} put there: remove it, or install elsewhere")
     endif()
+    file(SHA256 "${charinspect_build}/${source}" sum)
+    list(APPEND lines "file ${sum} ${file}")
+  endforeach()
+  foreach(file IN LISTS place ITEMS "${record}")
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${root}")
     cmake_path(GET file PARENT_PATH folder)
-    cmake_path(GET folder PARENT_PATH parent)
-    while(NOT IS_DIRECTORY "${folder}" AND NOT parent STREQUAL folder)
-      if(EXISTS "${folder}" OR IS_SYMLINK "${folder}")
-        charinspect_refuse("will not install into ${folder}, which is not a folder")
-      endif()
-      string(HEX "${folder}" folder_hex)
-      list(APPEND made "made ${root_hex} ${folder_hex}")
-      set(folder "${parent}")
-      cmake_path(GET folder PARENT_PATH parent)
+    while(NOT EXISTS "${folder}")
+      cmake_path(RELATIVE_PATH folder BASE_DIRECTORY "${root}" OUTPUT_VARIABLE made)
+      list(APPEND lines "made ${made}")
+      cmake_path(GET folder PARENT_PATH folder)
     endwhile()
   endforeach()
-
-  # CMake writes its own list of the last install's files at the end of
-  # every install; one that root left would stop the user's install.
-  # This build keeps its record here instead.
-  if(charinspect_top_level)
-    file(REMOVE "${charinspect_build}/install_manifest.txt")
-  endif()
-  # The folders go on record before anything is written, so that an
-  # install that fails half way can still be taken away.
-  list(APPEND lines ${made})
-  charinspect_write_record("${lines}")
+  # CMake's own list of an install's files, left by root, would stop the user's install.
+  file(REMOVE "${charinspect_build}/install_manifest.txt" "${charinspect_build}/install_manifest_charinspect.txt")
+  charinspect_write_record("${lines}") # which makes the record's folder
 endfunction()
 
-function(charinspect_keep_record)
-  charinspect_destinations()
+# Once FILE is in place, its own checksum replaces those noted for it.
+function(charinspect_confirm file)
+  charinspect_place(${charinspect_files} ${charinspect_record})
   charinspect_read_record(lines)
-  foreach(file_hex IN LISTS destinations)
-    charinspect_unhex(${file_hex} file)
-    file(SHA256 "${file}" sum)
-    list(FILTER lines EXCLUDE REGEX "^file ${root_hex} ${file_hex} ")
-    list(APPEND lines "file ${root_hex} ${file_hex} ${sum}")
-  endforeach()
-  charinspect_write_record("${lines}")
+  list(FIND charinspect_files "${file}" i)
+  list(GET place ${i} file)
+  file(SHA256 "${root}/${file}" sum)
+  string(REPLACE "." "\\." pattern "${file}")
+  list(FILTER lines EXCLUDE REGEX "^file [0-9a-f]+ ${pattern}$")
+  charinspect_write_record("${lines};file ${sum} ${file}")
 endfunction()

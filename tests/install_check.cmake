@@ -1,7 +1,7 @@
 # Installs the build's files into a new folder in DIR and checks that every
 # one lands where it belongs: under GNUInstallDirs' directories, or side by
-# side on Windows. Only the files are installed, so that no record of the
-# install is kept and the user's own is left alone.
+# side on Windows: the install component charinspect, as the packages
+# take it.
 string(RANDOM LENGTH 16 tag)
 set(PREFIX "${DIR}/installed-${tag}")
 if(EXISTS "${PREFIX}")
