@@ -291,9 +291,9 @@ refused "$record" uninstall "$place/p"
 as_user cp "$place/work/record" "$record"
 as_user rm "$place/work/record"
 
-# The build folder deleted and configured again: the install is still on
-# record, where it is.
-as_user rm -rf -- "$build"
+# The build folder gone, moved out of the way, and configured again: the
+# install is still on record, where it is.
+as_user mv -- "$build" "$src/build, gone"
 if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF \
 	-D CMAKE_STRIP="$tmp/places/fake/strip" >/dev/null ||
 	! as_user "$cmake" --build "$build" --target charinspect >/dev/null; then
