@@ -1,42 +1,22 @@
-# The files are the install component charinspect; install-record.cmake
-# checks and records each install, where CHARINSPECT_INSTALL_RECORD is on.
-option(CHARINSPECT_INSTALL_RECORD "Keep a record of each install, for build/uninstall.cmake" ${PROJECT_IS_TOP_LEVEL})
+# What an install puts where, as the install component charinspect: under
+# GNUInstallDirs' folders, or on Windows side by side, as the zip has them.
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME charinspect)
+if(PROJECT_IS_TOP_LEVEL)
+  # An install by root leaves CMake's list of what it wrote owned by root,
+  # and a user's install from the same build could then not write its own.
+  install(CODE [[
+    if(CMAKE_INSTALL_COMPONENT)
+      file(REMOVE "${CMAKE_CURRENT_LIST_DIR}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
+    else()
+      file(REMOVE "${CMAKE_CURRENT_LIST_DIR}/install_manifest.txt")
+    endif()
+  ]])
+endif()
 if(WIN32)
-  # As a Windows zip holds it: the program beside its README and licence.
-  set(installed charinspect.exe README.md LICENSE)
-  set(sources program README.md LICENSE) # in the build folder, but for the program
+  install(TARGETS charinspect RUNTIME DESTINATION .)
+  install(FILES README.md LICENSE DESTINATION .)
 else()
-  set(installed ${CMAKE_INSTALL_BINDIR}/charinspect ${CMAKE_INSTALL_MANDIR}/man1/charinspect.1
-    ${CMAKE_INSTALL_DOCDIR}/copyright)
-  set(sources program charinspect.1 LICENSE)
+  install(TARGETS charinspect)
+  install(FILES ${PROJECT_BINARY_DIR}/charinspect.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 endif()
-set(record ${CMAKE_INSTALL_DATADIR}/charinspect/install-record.txt)
-if(CHARINSPECT_INSTALL_RECORD AND NOT "${installed};${record}" MATCHES "^([A-Za-z0-9_][A-Za-z0-9_./-]*;?)+$")
-  message(FATAL_ERROR " charinspect: a recorded install needs relative install folders named with A-Z, a-z, 0-9, _, ., / and -: ${installed}")
-endif()
-configure_file(README.md README.md COPYONLY)
-configure_file(LICENSE LICENSE COPYONLY)
-if(CHARINSPECT_INSTALL_RECORD)
-  configure_file(cmake/install-record.cmake install-record.cmake @ONLY)
-  configure_file(cmake/uninstall.cmake uninstall.cmake COPYONLY)
-  file(WRITE ${PROJECT_BINARY_DIR}/install-prefix.txt "${CMAKE_INSTALL_PREFIX}")
-  file(TOUCH ${PROJECT_BINARY_DIR}/install-record.lock)
-  install(SCRIPT ${PROJECT_BINARY_DIR}/install-record.cmake)
-  install(CODE "charinspect_begin(\"$<PATH:RELATIVE_PATH,$<TARGET_FILE:charinspect>,$<TARGET_PROPERTY:charinspect,BINARY_DIR>>\")")
-endif()
-foreach(file source IN ZIP_LISTS installed sources)
-  cmake_path(GET file PARENT_PATH folder)
-  cmake_path(GET file FILENAME name)
-  if(folder STREQUAL "")
-    set(folder .)
-  endif()
-  if(source STREQUAL "program")
-    install(TARGETS charinspect RUNTIME DESTINATION ${folder})
-  else()
-    install(FILES ${PROJECT_BINARY_DIR}/${source} DESTINATION ${folder} RENAME ${name})
-  endif()
-  if(CHARINSPECT_INSTALL_RECORD) # once the file is in place, the record takes its checksum
-    install(CODE "charinspect_confirm(${file})")
-  endif()
-endforeach()

@@ -3,9 +3,9 @@
 set(CPACK_PACKAGE_NAME charinspect)
 set(CPACK_PACKAGE_VENDOR "the charinspect authors")
 set(CPACK_GENERATOR ZIP)
-# The files alone, which leaves the build's install_manifest.txt to the
-# user's own install; the package-windows preset keeps no install record,
-# as it configures with CHARINSPECT_INSTALL_RECORD off.
+# The component alone: CPack's own install then lists what it wrote in
+# install_manifest_charinspect.txt, and leaves install_manifest.txt to the
+# user's install.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};charinspect;/")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip-add-notices.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/zip-strip-nondeterminism.cmake)

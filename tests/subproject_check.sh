@@ -4,13 +4,11 @@
 # Builds the project in parent/, which holds charinspect from SOURCE. By
 # default charinspect adds its program and its library and nothing else:
 # no tests, no package settings, nothing to install. Asked to install, it
-# installs its own files, and keeps no record of them unless asked to as
-# well; then the record holds its files alone, which its uninstall takes
-# away again, leaving the parent's.
+# installs its own files beside the parent's.
 set -uo pipefail
 source=$1 cmake=$2 cpack=$3 cxx=$4
-# shellcheck source=tests/check.sh
-source "$(dirname "$0")/check.sh"
+# shellcheck source=tests/shell_test_helpers.sh
+source "$(dirname "$0")/shell_test_helpers.sh"
 build="$tmp/build"
 
 if ! "$cmake" -S "$source/tests/parent" -B "$build" -D CHARINSPECT_SOURCE="$source" -D CMAKE_CXX_COMPILER="$cxx" \
@@ -35,10 +33,4 @@ grep -qx 'set(CPACK_PACKAGE_NAME "parent")' "$build/CPackConfig.cmake" || fail "
 [[ $(cd "$tmp/both" && find . -type f | LC_ALL=C sort) == \
 	$'./bin/charinspect\n./share/doc/charinspect/copyright\n./share/man/man1/charinspect.1\n./share/parent/parent.txt' ]] ||
 	fail "the install with charinspect's holds: $(cd "$tmp/both" && find . -type f)"
-"$cmake" -D CHARINSPECT_INSTALL_RECORD=ON "$build" >/dev/null || fail "the configure with charinspect's record"
-"$cmake" --install "$build" --prefix "$tmp/recorded" >/dev/null || fail "the install with charinspect's record"
-[[ $(grep -c '^file ' "$tmp/recorded/share/charinspect/install-record.txt") == 3 ]] ||
-	fail "charinspect's record holds other files"
-"$cmake" -D CMAKE_INSTALL_PREFIX="$tmp/recorded" -P "$build/charinspect/uninstall.cmake" >/dev/null || fail "the uninstall"
-[[ $(cd "$tmp/recorded" && find . -type f) == ./share/parent/parent.txt ]] || fail "the uninstall took more, or less"
 exit $status
