@@ -1,6 +1,7 @@
 # Renders the manual page PAGE with GROFF: with every warning on, groff
-# must say nothing; and at any width each of the program's own texts must
-# stand whole on one line, and no word may be broken at a line's end.
+# must say nothing; and at 40, 60 and 80 columns each of the program's own
+# texts must stand whole on one line, no line may be stretched, and no word
+# may be broken at a line's end.
 execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${PAGE} OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT out STREQUAL "" OR NOT err STREQUAL "")
   message(SEND_ERROR "groff says:\n${out}${err}")
