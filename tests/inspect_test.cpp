@@ -8,15 +8,13 @@
 
 #include "flushes.hpp"
 #include "inspect.hpp"
+#include "texts.hpp"
 
 namespace {
 
-const std::string prompt = "Enter character (~ to quit): ";
-const std::string closing = "\nProgram terminated.";
-
 std::string shown(const std::string &ascii, const std::string &binary)
 {
-	return prompt + "ASCII: " + ascii + "\nBinary: " + binary + "\n\n";
+	return prompt + answer(ascii, binary);
 }
 
 TEST(inspect_characters, session)

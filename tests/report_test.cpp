@@ -8,6 +8,7 @@
 
 #include "flushes.hpp"
 #include "report.hpp"
+#include "texts.hpp"
 
 namespace {
 
@@ -22,17 +23,17 @@ TEST(report_character, shows_decimal_and_binary)
 {
 	const struct {
 		int code;
-		const char *text;
+		std::string text;
 	} cases[] = {
-	    {0, "ASCII: 0\nBinary: 00000000\n\n"},
-	    {1, "ASCII: 1\nBinary: 00000001\n\n"},
-	    {48, "ASCII: 48\nBinary: 00110000\n\n"},
-	    {65, "ASCII: 65\nBinary: 01000001\n\n"},
-	    {125, "ASCII: 125\nBinary: 01111101\n\n"},
-	    {127, "ASCII: 127\nBinary: 01111111\n\n"},
-	    {128, "ASCII: 128\nBinary: 10000000\n\n"},
-	    {233, "ASCII: 233\nBinary: 11101001\n\n"},
-	    {255, "ASCII: 255\nBinary: 11111111\n\n"},
+	    {0, answer("0", "00000000")},
+	    {1, answer("1", "00000001")},
+	    {48, answer("48", "00110000")},
+	    {65, answer("65", "01000001")},
+	    {125, answer("125", "01111101")},
+	    {127, answer("127", "01111111")},
+	    {128, answer("128", "10000000")},
+	    {233, answer("233", "11101001")},
+	    {255, answer("255", "11111111")},
 	};
 	for (const auto &c : cases)
 		EXPECT_EQ(report(c.code), c.text) << "code " << c.code;
@@ -42,7 +43,7 @@ TEST(report_character, every_code_from_0_to_255)
 {
 	for (int code = 0; code <= 255; code++) {
 		std::string bits = std::bitset<8>(static_cast<unsigned>(code)).to_string();
-		EXPECT_EQ(report(code), "ASCII: " + std::to_string(code) + "\nBinary: " + bits + "\n\n");
+		EXPECT_EQ(report(code), answer(std::to_string(code), bits));
 	}
 }
 
