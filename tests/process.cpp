@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -94,44 +93,6 @@ int status_of(int status)
 }
 
 } // namespace
-
-outcome run(const std::string &command, const std::string &input)
-{
-	FILE *in = std::tmpfile();
-	check(in != nullptr, "tmpfile");
-	std::fwrite(input.data(), 1, input.size(), in);
-	std::fflush(in);
-	std::rewind(in);
-
-	int out[2], err[2];
-	make_pipe(out);
-	make_pipe(err);
-	// The program's directory comes in as $0, so that no character of
-	// its path means anything to the shell.
-	std::string line = "PATH=\"$0:$PATH\"; " + command;
-	const char *argv[] = {"/bin/sh", "-c", line.c_str(), CHARINSPECT_DIR, nullptr};
-	pid_t pid = spawn(argv, fileno(in), out[1], err[1]);
-	std::fclose(in);
-	close(out[1]);
-	close(err[1]);
-
-	outcome result;
-	pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-	std::string *texts[] = {&result.out, &result.err};
-	int open = 2;
-	while (open > 0 && poll(fds, 2, timeout_ms) > 0)
-		for (int i = 0; i < 2; i++)
-			if (fds[i].revents != 0 && !take(fds[i].fd, *texts[i])) {
-				fds[i].fd = -1;
-				open--;
-			}
-	if (open > 0)
-		kill(-pid, SIGKILL);
-	close(out[0]);
-	close(err[0]);
-	result.status = finish(pid);
-	return result;
-}
 
 session start()
 {

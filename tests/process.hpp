@@ -6,19 +6,6 @@
 
 #include <sys/types.h>
 
-// What a finished run left behind. status is the exit status, or 128 plus
-// the number of the signal that ended the process, as a shell reports it.
-struct outcome {
-	std::string out;
-	std::string err;
-	int status;
-};
-
-// Runs a shell command line in which "charinspect" is the program under
-// test, with input on its standard input, and waits for it to end; a run
-// that goes quiet for ten seconds is killed, the shell with the program.
-outcome run(const std::string &command, const std::string &input = "");
-
 // A program started with its standard input and output on pipes held
 // open, or both on one terminal (in and out are then the same).
 struct session {
@@ -41,7 +28,8 @@ std::string read_some(int fd, std::size_t size);
 void send(int fd, const std::string &text);
 
 // Waits at most ten seconds for pid to end, then kills it with its process
-// group; returns its status as run() does.
+// group; returns its exit status, or 128 plus the number of the signal
+// that ended it, as a shell reports it.
 int finish(pid_t pid);
 
 #endif

@@ -1,13 +1,21 @@
-# What the built program writes for a given standard input, case by case.
-# Texts are written with \n for a line end; on Windows each becomes CR LF.
+# What the built program writes for a given standard input, case by case,
+# as run_case.cmake runs them. Texts are written with \n for a line end; on
+# Windows each becomes CR LF.
 #
 # program_case(NAME
-#   INPUT text | STDIN path     what standard input holds, or is
+#   [INPUT text | STDIN path]   what standard input holds (else nothing), or is
 #   [ARGS arg...]               the command line
+#   [SHELL line]                or a POSIX shell's command line, in which
+#                               charinspect is the program: run only where
+#                               the host has the shell and runs the program
+#                               natively
 #   [NEXT_READER]               cat reads the same input after the program
 #   [SILENT_FAILURE]            main over a loop that fails a stream ("r"
 #                               the input, "w" the output) with errno at 0
-#   [OUTPUT text] [ERROR text] [STATUS n]       what is expected, elsewhere
+#   [NEEDS path]                skipped where there is no such file
+#   [OUTPUT text] [ERROR text]  what is expected, elsewhere
+#   [STATUS n | SIGNAME]        the exit status, 0 unless given; a signal's
+#                               name for a shell's 128 + its number
 #   [WINDOWS_OUTPUT text] [WINDOWS_ERROR text]  and where it differs on Windows
 # )
 
@@ -69,4 +77,88 @@ program_case(a_read_error_without_errno_is_reported SILENT_FAILURE
 program_case(a_write_error_without_errno_is_reported SILENT_FAILURE
   INPUT "w"
   ERROR "charinspect: write error\n"
+  STATUS 1)
+
+# Failures that only a shell can set up: a closed input, a reader that goes
+# away without a SIGPIPE, a file that fills up part way through, and two
+# failures in one run, each with a reason of its own. The first failed
+# write ends the loop, and cat gets all that the program did not read.
+program_case(a_closed_input_is_a_read_error
+  SHELL "charinspect <&-"
+  OUTPUT "${prompt}${closing}"
+  ERROR "charinspect: read error: Bad file descriptor\n"
+  STATUS 1)
+program_case(the_read_error_follows_the_closing_line
+  SHELL "charinspect < / 2>&1"
+  OUTPUT "${prompt}${closing}charinspect: read error: Is a directory\n"
+  STATUS 1)
+string(SUBSTRING "${prompt}" 0 3 prompt_start)
+program_case(a_reader_gone_without_sigpipe_is_a_write_error
+  SHELL "trap '' PIPE; yes a 2>/dev/null | { charinspect; echo status $? >&2; } | head -c 60"
+  OUTPUT "${a}${prompt_start}"
+  ERROR "charinspect: write error: Broken pipe\nstatus 1\n")
+
+# Runs the program with its output appended to a file that already holds
+# filled bytes and may not grow past 512, then cat on what is left of the
+# input, then shows what the program wrote. With SIGXFSZ ignored, a write
+# past the limit fails; at its default (XFSZ_AT_DEFAULT), it ends the
+# program, and the shell's own words for that are left out.
+function(into_small_file result filled redirects)
+  set(line "f=$(mktemp) && head -c ${filled} /dev/zero >\"$f\" && (ulimit -c 0 && ulimit -f 1 && exec charinspect ${redirects} >>\"$f\"")
+  if(ARGN STREQUAL "XFSZ_AT_DEFAULT")
+    set(line "exec 3>&2 2>/dev/null; ${line} 2>&3)")
+  else()
+    set(line "trap '' XFSZ; ${line})")
+  endif()
+  math(EXPR kept "${filled} + 1")
+  set(${result} "${line}; s=$?; cat; tail -c +${kept} \"$f\"; rm \"$f\"; exit $s" PARENT_SCOPE)
+endfunction()
+# Eight answers, a prompt and two lines of the ninth fill the 512 bytes;
+# cat gets the rest, unless the signal ended the program.
+set(full "")
+foreach(i RANGE 1 9)
+  string(APPEND full "${a}")
+endforeach()
+string(REGEX REPLACE "\n$" "" full "${full}")
+string(REPEAT "a" 500 many_a)
+string(REPEAT "a" 491 unread_a)
+into_small_file(line 0 "")
+program_case(the_first_failed_write_ends_the_loop
+  SHELL "${line}"
+  INPUT "${many_a}~"
+  OUTPUT "${unread_a}~${full}"
+  ERROR "charinspect: write error: File too large\n"
+  STATUS 1)
+into_small_file(line 0 "" XFSZ_AT_DEFAULT)
+program_case(sigxfsz_at_its_default_ends_the_program
+  SHELL "${line}"
+  INPUT "${many_a}~"
+  OUTPUT "${full}"
+  STATUS SIGXFSZ)
+# Room for the prompt, none for the closing line.
+string(LENGTH "${prompt}" prompt_length)
+math(EXPR filled "512 - ${prompt_length}")
+into_small_file(line ${filled} "")
+program_case(no_room_for_the_closing_line
+  SHELL "${line}"
+  INPUT "~"
+  OUTPUT "${prompt}"
+  ERROR "charinspect: write error: File too large\n"
+  STATUS 1)
+into_small_file(line ${filled} "< /")
+program_case(a_read_error_and_a_write_error_in_one_run
+  SHELL "${line}"
+  OUTPUT "${prompt}"
+  ERROR "charinspect: read error: Is a directory\ncharinspect: write error: File too large\n"
+  STATUS 1)
+
+program_case(a_full_output_leaves_the_input_unread NEEDS /dev/full
+  SHELL "charinspect > /dev/full; s=$?; cat; exit $s"
+  INPUT "abc~de"
+  OUTPUT "abc~de"
+  ERROR "charinspect: write error: No space left on device\n"
+  STATUS 1)
+program_case(a_full_output_ends_the_program_before_any_read NEEDS /dev/full
+  SHELL "charinspect < / > /dev/full"
+  ERROR "charinspect: write error: No space left on device\n"
   STATUS 1)

@@ -1,8 +1,35 @@
-# Runs one case of program_cases.cmake, in the tests' build directory:
-# cmake -D CASE=name -P run_case.cmake. Standard output is compared byte for
-# byte, standard error and the exit status exactly.
+# Runs the cases of program_cases.cmake and prints a line for each: passed,
+# skipped and why, or failed. Standard output is compared byte for byte,
+# standard error and the exit status exactly; any case that fails makes the
+# exit status non-zero.
+#
+# ctest runs one case of a build at a time, in the tests' build folder:
+#   cmake -D CASE=name -D CONFIG=config -P run_case.cmake
+# On its own, it runs every case (or the one CASE names) against a program
+# built or installed anywhere, in a temporary folder of its own, and skips
+# the cases that need the build's charinspect_silent_failure:
+#   cmake -D PROGRAM=/usr/bin/charinspect -P tests/run_case.cmake
 
-include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, EMULATOR, WINDOWS, SHELL
+if(DEFINED CONFIG)
+  include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, SILENT_FAILURE, EMULATOR, WINDOWS, SHELL
+  set(work ${CMAKE_CURRENT_BINARY_DIR})
+elseif(DEFINED PROGRAM)
+  get_filename_component(PROGRAM "${PROGRAM}" ABSOLUTE)
+  set(WINDOWS ${CMAKE_HOST_WIN32})
+  set(work ${CMAKE_CURRENT_BINARY_DIR})
+  if(CMAKE_HOST_UNIX)
+    find_program(SHELL sh)
+    execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(temporary ${work})
+  endif()
+else()
+  message(FATAL_ERROR "Say which program to run: cmake -D PROGRAM=path -P run_case.cmake")
+endif()
+
+# Prints a line on standard output.
+function(say text)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${text}")
+endfunction()
 
 function(show text result)
   string(REPLACE "\r" "\\r" text "${text}")
@@ -22,15 +49,30 @@ function(check what expected actual_file)
     show("${expected}" expected)
     show("${actual}" actual)
     message(SEND_ERROR "${what} differs. Expected:\n${expected}\nActual:\n${actual}")
+    set(failed TRUE PARENT_SCOPE)
   endif()
 endfunction()
 
 function(program_case name)
-  if(NOT name STREQUAL CASE)
+  if(DEFINED CASE AND NOT name STREQUAL CASE)
     return()
   endif()
+  set(found TRUE PARENT_SCOPE)
   cmake_parse_arguments(PARSE_ARGV 1 arg "NEXT_READER;SILENT_FAILURE"
-    "INPUT;STDIN;OUTPUT;ERROR;STATUS;WINDOWS_OUTPUT;WINDOWS_ERROR" "ARGS")
+    "INPUT;STDIN;SHELL;NEEDS;OUTPUT;ERROR;STATUS;WINDOWS_OUTPUT;WINDOWS_ERROR" "ARGS")
+  if(arg_SILENT_FAILURE AND NOT SILENT_FAILURE)
+    set(skip "it needs a build's charinspect_silent_failure")
+  elseif(DEFINED arg_SHELL AND NOT (SHELL AND NOT EMULATOR))
+    set(skip "a shell's command line needs a POSIX shell on the host that runs the program natively")
+  elseif(arg_NEXT_READER AND NOT SHELL)
+    set(skip "a second reader of the input needs a Unix shell on the host")
+  elseif(DEFINED arg_NEEDS AND NOT EXISTS ${arg_NEEDS})
+    set(skip "there is no ${arg_NEEDS} here")
+  endif()
+  if(skip)
+    say("skipped: ${name}: ${skip}")
+    return()
+  endif()
   if(WINDOWS)
     foreach(field OUTPUT ERROR)
       if(DEFINED arg_WINDOWS_${field})
@@ -39,7 +81,7 @@ function(program_case name)
     endforeach()
   endif()
 
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(dir ${work}/${name})
   file(MAKE_DIRECTORY ${dir})
   file(REMOVE ${dir}/input ${dir}/output ${dir}/error ${dir}/output.expected ${dir}/error.expected)
   set(stdin ${dir}/input)
@@ -49,25 +91,47 @@ function(program_case name)
     file(WRITE ${stdin} "${arg_INPUT}")
   endif()
 
-  if(arg_SILENT_FAILURE)
-    set(PROGRAM ${SILENT_FAILURE})
+  set(streams INPUT_FILE ${stdin} OUTPUT_FILE ${dir}/output ERROR_FILE ${dir}/error RESULT_VARIABLE status TIMEOUT 30)
+  if(DEFINED arg_SHELL)
+    # The program's folder comes in as $0, so that no character of its
+    # path means anything to the shell.
+    get_filename_component(program_dir ${PROGRAM} DIRECTORY)
+    execute_process(COMMAND ${SHELL} -c "PATH=\"$0:$PATH\"; ${arg_SHELL}" ${program_dir} ${streams})
+  else()
+    if(arg_SILENT_FAILURE)
+      set(PROGRAM ${SILENT_FAILURE})
+    endif()
+    set(command ${EMULATOR} ${PROGRAM} ${arg_ARGS})
+    if(arg_NEXT_READER)
+      set(command ${SHELL} -c "\"$@\"\ncat" sh ${command})
+    endif()
+    execute_process(COMMAND ${command} ${streams})
   endif()
-  set(command ${EMULATOR} ${PROGRAM} ${arg_ARGS})
-  if(arg_NEXT_READER)
-    set(command ${SHELL} -c "\"$@\"\ncat" sh ${command})
-  endif()
-  execute_process(COMMAND ${command}
-    INPUT_FILE ${stdin} OUTPUT_FILE ${dir}/output ERROR_FILE ${dir}/error
-    RESULT_VARIABLE status TIMEOUT 30)
 
   check("Standard output" "${arg_OUTPUT}" ${dir}/output)
   check("Standard error" "${arg_ERROR}" ${dir}/error)
   if(NOT DEFINED arg_STATUS)
     set(arg_STATUS 0)
   endif()
+  if(arg_STATUS MATCHES "^SIG" AND status GREATER 128)
+    execute_process(COMMAND ${SHELL} -c "kill -l ${status}" OUTPUT_VARIABLE signal OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(status SIG${signal})
+  endif()
   if(NOT status STREQUAL arg_STATUS)
     message(SEND_ERROR "Exit status: expected ${arg_STATUS}, got ${status}")
+    set(failed TRUE)
+  endif()
+  if(failed)
+    say("failed: ${name}")
+  else()
+    say("passed: ${name}")
   endif()
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/program_cases.cmake)
+if(DEFINED CASE AND NOT found)
+  message(SEND_ERROR "No case is named ${CASE}")
+endif()
+if(temporary)
+  file(REMOVE_RECURSE ${temporary})
+endif()
