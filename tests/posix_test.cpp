@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "process.hpp"
 #include "texts.hpp"
@@ -24,9 +23,17 @@ TEST(program, answers_through_pipes_held_open)
 	EXPECT_EQ(read_some(s.out, report.size()), report);
 	send(s.in, "~\n");
 	EXPECT_EQ(read_some(s.out, all), closing);
-	close(s.in);
-	close(s.out);
+	s.in.close();
+	s.out.close();
 	EXPECT_EQ(finish(s.pid), 0);
+}
+
+// What a terminal shows of what the program writes: each line end as CR LF.
+std::string on_screen(std::string text)
+{
+	for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+		text.insert(at, 1, '\r');
+	return text;
 }
 
 // Starts the program on a new terminal and, step by step, types the keys
@@ -40,18 +47,19 @@ void type_at_terminal(const std::vector<std::pair<std::string, std::string>> &st
 		send(s.in, keys);
 	}
 	EXPECT_EQ(read_some(s.out, all), "");
-	close(s.in);
+	s.in.close();
+	s.out.close();
 	EXPECT_EQ(finish(s.pid), 0);
 }
 
+// The terminal echoes each key typed, and a CR as CR LF.
 TEST(program, on_a_terminal_ends_at_tilde)
 {
 	type_at_terminal({
 	    {prompt, "ab\r"},
-	    {"ab\r\nASCII: 97\r\nBinary: 01100001\r\n\r\n" + prompt +
-	         "ASCII: 98\r\nBinary: 01100010\r\n\r\n" + prompt,
+	    {"ab\r\n" + on_screen(answer("97", "01100001") + prompt + answer("98", "01100010") + prompt),
 	     "~\r"},
-	    {"~\r\n\r\nProgram terminated.", ""},
+	    {"~\r\n" + on_screen(closing), ""},
 	});
 }
 
@@ -59,8 +67,8 @@ TEST(program, on_a_terminal_ends_at_ctrl_d)
 {
 	type_at_terminal({
 	    {prompt, "A\r"},
-	    {"A\r\nASCII: 65\r\nBinary: 01000001\r\n\r\n" + prompt, "\x04"},
-	    {"\r\nProgram terminated.", ""},
+	    {"A\r\n" + on_screen(answer("65", "01000001") + prompt), "\x04"},
+	    {on_screen(closing), ""},
 	});
 }
 
@@ -73,18 +81,15 @@ TEST(program, ends_at_once_when_its_output_fails)
 	EXPECT_EQ(read_some(s.out, all), "charinspect: write error: Bad file descriptor\n");
 	EXPECT_EQ(finish(s.pid), 1);
 	EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
-	close(s.in);
-	close(s.out);
 }
 
 TEST(program, ends_by_sigpipe_when_its_reader_goes_away)
 {
 	session s = start();
 	EXPECT_EQ(read_some(s.out, prompt.size()), prompt);
-	close(s.out);
+	s.out.close();
 	send(s.in, "A\n");
 	EXPECT_EQ(finish(s.pid), 128 + SIGPIPE);
-	close(s.in);
 }
 
 } // namespace

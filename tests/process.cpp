@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -27,17 +28,34 @@ void check(bool ok, const char *what)
 }
 
 // Keeps fd from every program started later.
-int private_fd(int fd)
+void keep_private(int fd)
 {
-	check(fd >= 0 && fcntl(fd, F_SETFD, FD_CLOEXEC) == 0, "fcntl");
-	return fd;
+	check(fcntl(fd, F_SETFD, FD_CLOEXEC) == 0, "fcntl");
 }
 
-void make_pipe(int fds[2])
+// Takes the descriptor that the call what returned, negative where it
+// failed, and keeps it private.
+unique_fd private_fd(int fd, const char *what)
 {
+	check(fd >= 0, what);
+	unique_fd owned(fd);
+	keep_private(fd);
+	return owned;
+}
+
+struct pipe_ends {
+	unique_fd read;
+	unique_fd write;
+};
+
+pipe_ends make_pipe()
+{
+	int fds[2];
 	check(pipe(fds) == 0, "pipe");
-	private_fd(fds[0]);
-	private_fd(fds[1]);
+	pipe_ends ends{unique_fd(fds[0]), unique_fd(fds[1])};
+	keep_private(fds[0]);
+	keep_private(fds[1]);
+	return ends;
 }
 
 // Starts argv with the given descriptors as its standard streams (a
@@ -94,53 +112,72 @@ int status_of(int status)
 
 } // namespace
 
+unique_fd::unique_fd(unique_fd &&other) noexcept : fd(other.fd)
+{
+	other.fd = -1;
+}
+
+unique_fd &unique_fd::operator=(unique_fd &&other) noexcept
+{
+	if (this != &other) {
+		close();
+		fd = other.fd;
+		other.fd = -1;
+	}
+	return *this;
+}
+
+unique_fd::~unique_fd()
+{
+	close();
+}
+
+void unique_fd::close()
+{
+	if (fd >= 0)
+		::close(fd);
+	fd = -1;
+}
+
 session start()
 {
-	int in[2], out[2];
-	make_pipe(in);
-	make_pipe(out);
-	pid_t pid = spawn_program(in[0], out[1], 2);
-	close(in[0]);
-	close(out[1]);
-	return {pid, in[1], out[0]};
+	pipe_ends in = make_pipe(), out = make_pipe();
+	pid_t pid = spawn_program(in.read.fd, out.write.fd, 2);
+	return {pid, std::move(in.write), std::move(out.read)};
 }
 
 session start_writing_to(const char *path)
 {
-	int in[2], err[2];
-	make_pipe(in);
-	make_pipe(err);
-	int out = path == nullptr ? -1 : private_fd(open(path, O_WRONLY));
-	pid_t pid = spawn_program(in[0], out, err[1]);
-	close(in[0]);
-	close(err[1]);
-	if (out >= 0)
-		close(out);
-	return {pid, in[1], err[0]};
+	pipe_ends in = make_pipe(), err = make_pipe();
+	unique_fd out;
+	if (path != nullptr)
+		out = private_fd(open(path, O_WRONLY), "open");
+	pid_t pid = spawn_program(in.read.fd, out.fd, err.write.fd);
+	return {pid, std::move(in.write), std::move(err.read)};
 }
 
 session start_on_terminal()
 {
-	int terminal = private_fd(posix_openpt(O_RDWR | O_NOCTTY));
-	check(grantpt(terminal) == 0 && unlockpt(terminal) == 0, "grantpt");
-	int screen = private_fd(open(ptsname(terminal), O_RDWR | O_NOCTTY));
-	pid_t pid = spawn_program(screen, screen, screen);
-	close(screen);
-	return {pid, terminal, terminal};
+	unique_fd terminal = private_fd(posix_openpt(O_RDWR | O_NOCTTY), "posix_openpt");
+	check(grantpt(terminal.fd) == 0 && unlockpt(terminal.fd) == 0, "grantpt");
+	unique_fd screen = private_fd(open(ptsname(terminal.fd), O_RDWR | O_NOCTTY), "open");
+	unique_fd out = private_fd(dup(terminal.fd), "dup");
+	pid_t pid = spawn_program(screen.fd, screen.fd, screen.fd);
+	return {pid, std::move(terminal), std::move(out)};
 }
 
-std::string read_some(int fd, std::size_t size)
+std::string read_some(const unique_fd &from, std::size_t size)
 {
 	std::string text;
-	pollfd p = {fd, POLLIN, 0};
-	while (text.size() < size && poll(&p, 1, timeout_ms) > 0 && take(fd, text))
+	pollfd p = {from.fd, POLLIN, 0};
+	while (text.size() < size && poll(&p, 1, timeout_ms) > 0 && take(from.fd, text))
 		;
 	return text;
 }
 
-void send(int fd, const std::string &text)
+void send(const unique_fd &to, const std::string &text)
 {
-	check(write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()), "write");
+	check(write(to.fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()), "write");
 }
 
 int finish(pid_t pid)

@@ -6,12 +6,28 @@
 
 #include <sys/types.h>
 
+// A file descriptor, closed when its owner goes, so that a test that stops
+// early leaves none open.
+struct unique_fd {
+	int fd = -1;
+
+	unique_fd() = default;
+	explicit unique_fd(int owned) : fd(owned)
+	{
+	}
+	unique_fd(unique_fd &&other) noexcept;
+	unique_fd &operator=(unique_fd &&other) noexcept;
+	~unique_fd();
+	void close();
+};
+
 // A program started with its standard input and output on pipes held
-// open, or both on one terminal (in and out are then the same).
+// open, or both on one terminal (in and out are then two descriptors of
+// it).
 struct session {
 	pid_t pid;
-	int in;
-	int out;
+	unique_fd in;
+	unique_fd out;
 };
 
 session start();
@@ -21,11 +37,11 @@ session start_on_terminal();
 // path is null; out then reads its standard error.
 session start_writing_to(const char *path);
 
-// Reads from fd until size bytes have come, the writer closes it or ten
+// Reads until size bytes have come, the writer closes its end or ten
 // seconds go by with nothing new, and returns what came.
-std::string read_some(int fd, std::size_t size);
+std::string read_some(const unique_fd &from, std::size_t size);
 
-void send(int fd, const std::string &text);
+void send(const unique_fd &to, const std::string &text);
 
 // Waits at most ten seconds for pid to end, then kills it with its process
 // group; returns its exit status, or 128 plus the number of the signal
