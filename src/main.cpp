@@ -17,12 +17,12 @@ static int fail(const char *what, int error)
 // Where the input can seek, gives back what was read ahead of the last
 // character answered, so that whatever reads the input next starts right
 // after it. std::cin either has a buffer of its own or reads through C
-// stdio; each of the two calls is a no-op for the other kind. Windows'
-// text mode drops the CR of every CR LF as it reads, so a position in what
-// was read is no offset in the file there: the offset is left alone.
+// stdio; each of the two calls is a no-op for the other kind. The build
+// leaves this out where a position in what was read is no offset in the
+// file.
 static void give_back_read_ahead()
 {
-#ifndef _WIN32
+#ifndef CHARINSPECT_NO_READ_BACK
 	if (std::streampos at = std::cin.tellg(); at != -1)
 		std::cin.seekg(at);
 	std::fseek(stdin, 0, SEEK_CUR);
