@@ -1,7 +1,8 @@
 # Renders the manual page PAGE with GROFF: with every warning on, groff
 # must say nothing; and at 40, 60 and 80 columns each of the program's own
-# texts must stand whole on one line, no line may be stretched, and no word
-# may be broken at a line's end.
+# texts must stand whole on one line, no line may be stretched, no
+# sentence may be taken to end where it goes on, and no word may be broken
+# at a line's end.
 execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${PAGE} OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT out STREQUAL "" OR NOT err STREQUAL "")
   message(SEND_ERROR "groff says:\n${out}${err}")
@@ -20,6 +21,11 @@ foreach(width 40 60 80)
   string(REGEX MATCH "[^\n]*[a-zA-Z.,;:”)]   +[^ \n][^\n]*" stretched "${body}")
   if(stretched)
     message(SEND_ERROR "a line is stretched at ${width} columns:\n${stretched}")
+  endif()
+  # groff sets two blanks where it takes a sentence to end.
+  string(REGEX MATCH "[^\n]*[^ \n]  [a-z][^\n]*" sentence "${body}")
+  if(sentence)
+    message(SEND_ERROR "a sentence ends too soon at ${width} columns:\n${sentence}")
   endif()
   string(REGEX MATCH "[^\n]*‐\n[^\n]*" broken "${page}")
   if(broken)
