@@ -15,6 +15,8 @@ source=$1 cmake=$2 cxx=$3
 ((EUID == 0)) && export TMPDIR=/tmp
 # shellcheck source=tests/shell_test_helpers.sh
 source "$(dirname "$0")/shell_test_helpers.sh"
+# The user may not reach the folder that the test started in.
+cd "$tmp" || exit 1
 
 user=()
 if ((EUID == 0)); then
