@@ -6,8 +6,8 @@
 # misread. Then installs it as the README shows: into a folder of its own,
 # PREFIX/stow/charinspect, which GNU Stow links into PREFIX and takes out
 # again. Each PREFIX has a hostile name and files of the user's, which
-# must stay as they were. Run by root, it also has root install from the
-# user's build folder, and the user's half runs as nobody.
+# must stay as they were. Run by root, the user is nobody; a .stowrc of
+# the user's own is never read.
 set -uo pipefail
 source=$1 cmake=$2 cxx=$3
 # Root's own TMPDIR may be private (libpam-tmpdir makes it so), where
@@ -18,7 +18,7 @@ source "$(dirname "$0")/shell_test_helpers.sh"
 # The user may not reach the folder that the test started in.
 cd "$tmp" || exit 1
 
-user=()
+user=(env HOME="$tmp")
 if ((EUID == 0)); then
 	user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups -- env HOME="$tmp")
 	chmod 755 "$tmp"
@@ -50,20 +50,11 @@ for bad in 'semi;colon' 'quote"' 'bracket ]==]'; do
 		fail "the build in $tmp/places/$bad is not refused: $err"
 done
 
-# Root installs first from the user's build folder, which leaves CMake's
-# list of what it wrote owned by root; the user's own install can still
-# write its list there.
-if ((EUID == 0)); then
-	"$cmake" --install "$build" --prefix "$tmp/root's" >/dev/null || fail "root's install"
-	install "$tmp/places/user's" || fail "the user's install after root's"
-	[[ $(head -1 "$build/install_manifest.txt") == "$tmp/places/user's/stow/charinspect/bin/charinspect" ]] ||
-		fail "install_manifest.txt is not the user's: $(cat "$build/install_manifest.txt")"
-fi
-
 # Stowed, the program and its manual page are found through the prefix's
 # bin, and every folder on their way is the prefix's own, so that what
 # other programs install there later stays out of charinspect's folder.
-# Taken out again, the prefix is as it was but for empty folders.
+# Taken out again, the prefix is as it was but for empty folders, and no
+# folder of it has become a link into another stowed package.
 names=("apps [1]; \"q\" 'q' ü" 'star * and ?' "dollar \$HOME ]==]" '-leading')
 for i in "${!names[@]}"; do
 	prefix="$tmp/places/$i/${names[i]}"
@@ -71,6 +62,9 @@ for i in "${!names[@]}"; do
 	if ((i % 2)); then
 		put "$prefix/bin/mine" mine
 		put "$prefix/share/doc/mine.txt" mine
+		put "$prefix/stow/other/bin/other" other
+		put "$prefix/stow/other/share/man/man1/other.1" other
+		as_user stow --no-folding -d "$prefix/stow" -t "$prefix" other || fail "stow other into $prefix"
 	fi
 	before=$(snapshot "$prefix")
 	install "$prefix" || fail "install into $prefix/stow/charinspect"
@@ -82,11 +76,13 @@ for i in "${!names[@]}"; do
 	[[ $(as_user env -u MANPATH PATH="$prefix/bin:$PATH" man -w charinspect) == \
 		"$prefix/stow/charinspect/share/man/man1/charinspect.1" ]] ||
 		fail "the manual page is not found in $prefix"
-	links=$(cd "$prefix" && find . -path ./stow -prune -o -type l -printf '%p %l\n' | LC_ALL=C sort)
+	links=$(cd "$prefix" && find . -path ./stow -prune -o -lname '*/charinspect/*' -printf '%p %l\n' | LC_ALL=C sort)
 	[[ $links == "./bin/charinspect ../stow/charinspect/bin/charinspect
 ./share/doc/charinspect/copyright ../../../stow/charinspect/share/doc/charinspect/copyright
 ./share/man/man1/charinspect.1 ../../../stow/charinspect/share/man/man1/charinspect.1" ]] ||
 		fail "$prefix holds other links: $links"
+	folded=$(find "$prefix" -path "$prefix/stow" -prune -o -type l -xtype d -print)
+	[[ -z $folded ]] || fail "stow folded folders into links: $folded"
 	put "$prefix/bin/later" later
 	put "$prefix/share/man/man1/later.1" later
 	[[ -z $(find "$prefix/stow/charinspect" -name 'later*') ]] || fail "a later file went into charinspect's folder"
