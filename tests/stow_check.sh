@@ -44,8 +44,15 @@ if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUIL
 	echo "FAIL: the build" >&2
 	exit 1
 fi
-for bad in 'semi;colon' 'quote"' 'bracket ]==]'; do
-	err=$(as_user "$cmake" -S "$src" -B "$tmp/places/$bad" -G "Unix Makefiles" 2>&1 >/dev/null)
+# Folders that CMake would misread, as build folders and as sources.
+for bad in 'semi;colon' 'quote"' "dollar \${x}" -S'colon:' -S'bracket ]==]' -S'open ['; do
+	dirs=(-S "$src" -B "$tmp/places/$bad")
+	if [[ $bad == -S* ]]; then
+		bad=${bad#-S}
+		as_user mkdir -- "$tmp/places/$bad" && tar -C "$src" --exclude=./build -cf - . | as_user tar -xf - -C "$tmp/places/$bad"
+		dirs=(-S "$tmp/places/$bad" -B "$tmp/places/$bad/build")
+	fi
+	err=$(as_user "$cmake" "${dirs[@]}" -G "Unix Makefiles" 2>&1 >/dev/null)
 	[[ $? == 1 && $err == *" charinspect: CMake can't build in "*"$tmp/places/$bad"* ]] ||
 		fail "the build in $tmp/places/$bad is not refused: $err"
 done
