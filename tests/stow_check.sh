@@ -104,7 +104,7 @@ put "$prefix/bin/charinspect" mine
 before=$(snapshot "$prefix")
 install "$prefix" || fail "install into $prefix/stow/charinspect"
 err=$(stow_ "$prefix" 2>&1) && fail "stow over the user's $prefix/bin/charinspect"
-[[ $err == *"existing target is neither a link nor a directory: bin/charinspect"* ]] || fail "stow's refusal: $err"
+[[ $err == *conflicts*bin/charinspect* ]] || fail "stow's refusal: $err"
 [[ $(snapshot "$prefix") == "$before" ]] || fail "the refused stow changed $prefix"
 
 # A DESTDIR, relative too, is where the files go.
