@@ -25,11 +25,10 @@ if ((EUID == 0)); then
 fi
 as_user() { "${user[@]}" "$@"; }
 put() { as_user mkdir -p -- "$(dirname "$1")" && as_user tee -- "$1" >/dev/null <<<"$2"; } # FILE TEXT
-# What PREFIX holds outside charinspect's own folder but for its folders:
-# each file with its checksum, each link with where it leads.
+# What PREFIX holds but for its folders: each file with its checksum,
+# each link with where it leads.
 snapshot() { # PREFIX
-	(cd "$1" && find . -path ./stow/charinspect -prune -o ! -type d -printf '%y %p %l\n' | LC_ALL=C sort &&
-		find . -path ./stow/charinspect -prune -o -type f -exec sha256sum {} + | LC_ALL=C sort)
+	(cd "$1" && find . ! -type d -printf '%y %p %l\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
 }
 install() { as_user "$cmake" --install "$build" --prefix "$1/stow/charinspect" >/dev/null; } # PREFIX
 stow_() { as_user stow --no-folding -d "$1/stow" -t "$1" "${@:2}" charinspect; }        # PREFIX [OPTION...]
@@ -94,15 +93,19 @@ for i in "${!names[@]}"; do
 	put "$prefix/share/man/man1/later.1" later
 	[[ -z $(find "$prefix/stow/charinspect" -name 'later*') ]] || fail "a later file went into charinspect's folder"
 	as_user rm -- "$prefix/bin/later" "$prefix/share/man/man1/later.1"
+	# The README's removal: the links, then the files that the install wrote.
 	stow_ "$prefix" -D || fail "stow -D from $prefix"
+	(cd "$prefix/stow/charinspect" &&
+		as_user rm bin/charinspect share/man/man1/charinspect.1 share/doc/charinspect/copyright) ||
+		fail "the removal of the installed files"
 	[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
 done
 
 # Stowed over a file of the user's, stow refuses and changes nothing.
 prefix="$tmp/places/mine"
 put "$prefix/bin/charinspect" mine
-before=$(snapshot "$prefix")
 install "$prefix" || fail "install into $prefix/stow/charinspect"
+before=$(snapshot "$prefix")
 err=$(stow_ "$prefix" 2>&1) && fail "stow over the user's $prefix/bin/charinspect"
 [[ $err == *conflicts*bin/charinspect* ]] || fail "stow's refusal: $err"
 [[ $(snapshot "$prefix") == "$before" ]] || fail "the refused stow changed $prefix"
