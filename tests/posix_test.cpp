@@ -77,7 +77,7 @@ TEST(program, on_a_terminal_ends_at_ctrl_d)
 TEST(program, ends_at_once_when_its_output_fails)
 {
 	const auto begun = std::chrono::steady_clock::now();
-	session s = start_writing_to(nullptr);
+	session s = start_with_output_closed();
 	EXPECT_EQ(read_some(s.out, all), "charinspect: write error: Bad file descriptor\n");
 	EXPECT_EQ(finish(s.pid), 1);
 	EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));

@@ -146,13 +146,10 @@ session start()
 	return {pid, std::move(in.write), std::move(out.read)};
 }
 
-session start_writing_to(const char *path)
+session start_with_output_closed()
 {
 	pipe_ends in = make_pipe(), err = make_pipe();
-	unique_fd out;
-	if (path != nullptr)
-		out = private_fd(open(path, O_WRONLY), "open");
-	pid_t pid = spawn_program(in.read.fd, out.fd, err.write.fd);
+	pid_t pid = spawn_program(in.read.fd, -1, err.write.fd);
 	return {pid, std::move(in.write), std::move(err.read)};
 }
 

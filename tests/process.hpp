@@ -33,9 +33,9 @@ struct session {
 session start();
 session start_on_terminal();
 
-// A program whose standard output is the file at path, or closed where
-// path is null; out then reads its standard error.
-session start_writing_to(const char *path);
+// A program whose standard output is closed; out then reads its standard
+// error.
+session start_with_output_closed();
 
 // Reads until size bytes have come, the writer closes its end or ten
 // seconds go by with nothing new, and returns what came.
