@@ -1,3 +1,5 @@
+// Google Benchmark timings of a whole session and of one report, on
+// in-memory streams.
 #include <sstream>
 #include <string>
 

@@ -1,3 +1,4 @@
+// The session's loop of prompts, characters and their reports.
 #include "inspect.hpp"
 
 #include <istream>

@@ -1,3 +1,5 @@
+// The session's loop, kept apart from main so that the tests can run it on
+// any streams.
 #ifndef CHARINSPECT_INSPECT_HPP
 #define CHARINSPECT_INSPECT_HPP
 

@@ -1,3 +1,5 @@
+// The program: the session on the standard streams, and a diagnostic and
+// status 1 for a failed read or write.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

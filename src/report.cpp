@@ -1,3 +1,4 @@
+// The character report: a code's decimal and binary lines.
 #include "report.hpp"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The character report, which inspect_characters writes for each code.
 #ifndef CHARINSPECT_REPORT_HPP
 #define CHARINSPECT_REPORT_HPP
 
