@@ -1,3 +1,5 @@
+// An output buffer that keeps what was written before each flush as one
+// piece; what is still unflushed stays in str().
 #ifndef CHARINSPECT_TESTS_FLUSHES_HPP
 #define CHARINSPECT_TESTS_FLUSHES_HPP
 
@@ -5,8 +7,6 @@
 #include <string>
 #include <vector>
 
-// An output buffer that keeps what was written before each flush as one
-// piece; what is still unflushed stays in str().
 struct flushes : std::stringbuf {
 	std::vector<std::string> pieces;
 	int sync() override

@@ -1,3 +1,4 @@
+// Unit tests of the session's loop on string streams.
 #include <iterator>
 #include <ostream>
 #include <sstream>

@@ -1,3 +1,5 @@
+// The built program on pipes, on a pseudo-terminal and with its output
+// closed, as a POSIX system runs it.
 #include <chrono>
 #include <csignal>
 #include <cstdint>

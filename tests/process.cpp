@@ -1,3 +1,5 @@
+// Starting the built program for the posix tests, and talking to it and
+// waiting for it with every wait bounded.
 #include "process.hpp"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Starting the built program for the posix tests, and talking to it.
 #ifndef CHARINSPECT_TESTS_PROCESS_HPP
 #define CHARINSPECT_TESTS_PROCESS_HPP
 

@@ -1,3 +1,4 @@
+// Unit tests of the character report.
 #include <bitset>
 #include <ostream>
 #include <sstream>

@@ -1,11 +1,12 @@
+// The loop that charinspect_silent_failure runs under the program's own
+// main: it fails the input on "r" and the output on "w", and leaves errno
+// at 0, as a library may.
 #include <cerrno>
 #include <istream>
 #include <ostream>
 
 #include "inspect.hpp"
 
-// Stands in for the loop under the program's own main: fails the input on
-// "r" and the output on "w", and leaves errno at 0, as a library may.
 int inspect_characters(std::istream &input, std::ostream &output)
 {
 	char c = 0;

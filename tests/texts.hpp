@@ -1,9 +1,9 @@
+// What the program writes, as the tests expect it.
 #ifndef CHARINSPECT_TESTS_TEXTS_HPP
 #define CHARINSPECT_TESTS_TEXTS_HPP
 
 #include <string>
 
-// What the program writes, as the tests expect it.
 inline const std::string prompt = "Enter character (~ to quit): ";
 inline const std::string closing = "\nProgram terminated.";
 
