@@ -1,6 +1,5 @@
 /* What the cost of charinspect is measured against: the same session
- * written plainly in C, reading with getchar and writing each line with
- * printf and fflush. */
+ * written plainly in C stdio, each line flushed as charinspect flushes it. */
 #include <stdio.h>
 
 int main(void)

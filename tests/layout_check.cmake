@@ -1,15 +1,13 @@
-# Installs the build's files into DIR/installed and checks that every one
-# lands where it belongs: under GNUInstallDirs' directories, or side by
-# side on Windows: the install component charinspect, as the packages
-# take it. What an earlier run installed there goes first, file by file;
-# it is skipped where an install folder is given as an absolute path,
-# which would lie outside the build folder.
+# Checks that an install of the component charinspect, as the packages take
+# it, puts each of the build's files where it belongs in DIR/installed: under
+# GNUInstallDirs' directories, or side by side on Windows.
 set(PREFIX "${DIR}/installed")
 if(WINDOWS)
   set(files charinspect.exe README.md LICENSE)
 else()
   set(files ${BINDIR}/charinspect ${MANDIR}/man1/charinspect.1 ${DOCDIR}/copyright)
 endif()
+# A file that an earlier run installed would hide one that this run misses.
 foreach(file ${files})
   if(IS_ABSOLUTE "${file}")
     message("skipped: ${file} is absolute, and the check would install it outside the build folder")

@@ -60,10 +60,9 @@ pipe_ends make_pipe()
 	return ends;
 }
 
-// Starts argv with the given descriptors as its standard streams (a
-// negative out leaves standard output closed), SIGPIPE at its default
-// whatever the test runner set, and in a process group of its own, so
-// that it can be killed together with what it starts.
+// Starts argv on the given standard streams (a negative out leaves standard
+// output closed). SIGPIPE is reset, as the test runner may ignore it, and a
+// process group of its own lets finish kill whatever the program starts.
 pid_t spawn(const char *const argv[], int in, int out, int err)
 {
 	posix_spawn_file_actions_t actions;

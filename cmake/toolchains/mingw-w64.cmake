@@ -1,6 +1,6 @@
 # Windows, x86-64, with MinGW-w64's posix-threads compilers. Programs are
-# linked statically so that each .exe runs on its own, and are run through
-# Wine where it is installed, quietly and in a Wine prefix of the build's.
+# linked statically so that each .exe runs on its own, and run through Wine
+# where it is installed, in a prefix of the build's that leaves the user's be.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
