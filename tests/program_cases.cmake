@@ -88,6 +88,9 @@ program_case(a_closed_input_is_a_read_error
   OUTPUT "${prompt}${closing}"
   ERROR "charinspect: read error: Bad file descriptor\n"
   STATUS 1)
+program_case(a_pipe_keeps_nothing_for_the_next_reader
+  SHELL "printf 'a~bc' | { charinspect; cat; }"
+  OUTPUT "${a}${prompt}${closing}")
 program_case(the_read_error_follows_the_closing_line
   SHELL "charinspect < / 2>&1"
   OUTPUT "${prompt}${closing}charinspect: read error: Is a directory\n"

@@ -11,22 +11,13 @@ if ((EUID != 0)); then
 	echo "skipped: only root can install as root and then as another user"
 	exit 77
 fi
-export TMPDIR=/tmp
 # shellcheck source=tests/shell_test_helpers.sh
 source "$(dirname "$0")/shell_test_helpers.sh"
 cd "$tmp" || exit 1
-chmod 755 "$tmp"
-as_user() { setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups -- env HOME="$tmp" "$@"; }
 
-src="$tmp/src" build="$tmp/src/build"
-mkdir "$src" "$tmp/places"
-tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$src"
-chown -R nobody: "$src" "$tmp/places"
-if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF >/dev/null ||
-	! as_user "$cmake" --build "$build" --target charinspect >/dev/null; then
-	echo "FAIL: the build" >&2
-	exit 1
-fi
+build="$tmp/src/build"
+build_as_user "$source" "$tmp/src" "$cmake" "$cxx" || { echo "FAIL: the build" >&2 && exit 1; }
+mkdir "$tmp/places" && chown nobody: "$tmp/places"
 for component in "" charinspect; do
 	options=() manifest=install_manifest.txt
 	if [[ $component ]]; then

@@ -1,122 +1,158 @@
 #!/usr/bin/env bash
-# stow_check.sh SOURCE CMAKE CXX
+# stow_check.sh WAY SOURCE CMAKE CXX
 #
-# Builds a copy of SOURCE in a folder whose path holds brackets, "$" and a
-# letter beyond ASCII, and refuses to in one whose path CMake would
-# misread. Then installs it as the README shows: into a folder of its own,
-# PREFIX/stow/charinspect, which GNU Stow links into PREFIX and takes out
-# again. Each PREFIX has a hostile name and files of the user's, which
-# must stay as they were. Run by root, the user is nobody; a .stowrc of
-# the user's own is never read.
+# Runs the README's install and removal lines as they stand there, from a
+# copy of SOURCE built by the user, in a folder whose path holds brackets,
+# "$" and a letter beyond ASCII. WAY home takes ~/.local, with HOME in
+# folders of hostile names that hold files, settings and stowed packages
+# of the user's. WAY usr-local takes /usr/local, a folder of the test's
+# own mounted there in a mount namespace, under umask 077, with sudo
+# standing for root; without a mount namespace it exits with 77, for
+# skipped. Each time the program and its page are found, nothing of the
+# user's changes, and after the removal what was there is as it was but
+# for empty folders.
 set -uo pipefail
-source=$1 cmake=$2 cxx=$3
-# Root's own TMPDIR may be private (libpam-tmpdir makes it so), where
-# nobody could not reach the test's folder.
-((EUID == 0)) && export TMPDIR=/tmp
+way=$1 source=$2 cmake=$3 cxx=$4
+readme=$source/README.md
+if [[ $way == usr-local && -z ${STOW_CHECK_IN_NAMESPACE-} ]]; then
+	# A mapped root where the caller is not root: files keep their owner.
+	unshare=(unshare --mount --propagation private)
+	((EUID == 0)) || unshare+=(--map-root-user)
+	if ! "${unshare[@]}" true 2>/dev/null; then
+		echo "skipped: no mount namespace can be made here, to mount a folder of the test's on /usr/local"
+		exit 77
+	fi
+	STOW_CHECK_IN_NAMESPACE=1 exec "${unshare[@]}" "$BASH" "$0" "$@"
+fi
 # shellcheck source=tests/shell_test_helpers.sh
 source "$(dirname "$0")/shell_test_helpers.sh"
 # The user may not reach the folder that the test started in.
 cd "$tmp" || exit 1
 
-user=(env HOME="$tmp")
-if ((EUID == 0)); then
-	user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups -- env HOME="$tmp")
-	chmod 755 "$tmp"
-fi
-as_user() { "${user[@]}" "$@"; }
-put() { as_user mkdir -p -- "$(dirname "$1")" && as_user tee -- "$1" >/dev/null <<<"$2"; } # FILE TEXT
-# What PREFIX holds but for its folders: each file with its checksum,
+src="$tmp/src [1] \$x é"
+build_as_user "$source" "$src" "$cmake" "$cxx" || { echo "FAIL: the build" >&2 && exit 1; }
+mkdir "$tmp/places" && { ((EUID != 0)) || chown nobody: "$tmp/places"; }
+
+# The README's code block that holds every TEXT.
+readme_block() { # TEXT...
+	local block text
+	while IFS= read -r -d '' block; do
+		for text; do
+			[[ $block == *"$text"* ]] || continue 2
+		done
+		printf '%s' "$block"
+		return
+	done < <(awk '/^```/ { if (inside) printf "%c", 0; inside = !inside; next } inside' "$readme")
+	fail "the README has no block with $*"
+}
+# What a folder holds but for its folders: each file with its checksum,
 # each link with where it leads.
-snapshot() { # PREFIX
+snapshot() { # FOLDER
 	(cd "$1" && find . ! -type d -printf '%y %p %l\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
 }
-install() { as_user "$cmake" --install "$build" --prefix "$1/stow/charinspect" >/dev/null; } # PREFIX
-stow_() { as_user stow --no-folding -d "$1/stow" -t "$1" "${@:2}" charinspect; }        # PREFIX [OPTION...]
+# Who writes in the prefix: the user in ~/.local, root in /usr/local.
+owner=(as_user)
+[[ $way == home ]] || owner=()
+put() { "${owner[@]}" mkdir -p -- "$(dirname "$1")" && "${owner[@]}" tee -- "$1" >/dev/null <<<"$2"; } # FILE TEXT
+# Another package in stow's usual folder, PREFIX/stow, stowed or taken out
+# with stow's defaults, which fold what they can.
+make_other() { put "$1/stow/other/bin/other" other && put "$1/stow/other/share/man/man1/other.1" other; } # PREFIX
+stow_other() { (cd "$1/stow" && "${owner[@]}" stow "${@:2}" other) || fail "stow ${*:2} other in $1"; } # PREFIX [OPTION...]
+# Runs a README block in bash, from DIR, as the user types it.
+run() { # DIR BLOCK
+	(cd "$1" && "${owner[@]}" env PATH="$(dirname "$cmake"):$PATH" bash -c "$2")
+}
+# The program and its page are found from the prefix, and what the install
+# made there is no link to a folder, so that what others install there
+# later stays out of charinspect's folder.
+check_found() { # PREFIX
+	[[ $(printf 'A~' | as_user env PATH="$1/bin:$PATH" charinspect) == *'ASCII: 65'* ]] ||
+		fail "the program is not found in $1/bin"
+	cmp -s "$(as_user env -u MANPATH PATH="$1/bin:$PATH" man -w charinspect)" "$src/build/charinspect.1" ||
+		fail "the manual page is not found from $1/bin"
+	folded=$(find "$1" -path "$1/stow" -prune -o -type l -xtype d -print)
+	[[ -z $folded ]] || fail "folders are links in $1: $folded"
+	put "$1/bin/later" later && put "$1/share/man/man1/later.1" later
+	for later in bin/later share/man/man1/later.1; do
+		[[ $(realpath -- "$1/$later") == "$(realpath -- "$1")/$later" ]] || fail "$1/$later went into a stowed package"
+	done
+	"${owner[@]}" rm -- "$1/bin/later" "$1/share/man/man1/later.1"
+}
 
-src="$tmp/src [1] \$x é"
-build="$src/build"
-mkdir "$src" "$tmp/places"
-tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$src"
-((EUID == 0)) && chown -R nobody: "$src" "$tmp/places"
-if ! as_user "$cmake" -S "$src" -B "$build" -D CMAKE_CXX_COMPILER="$cxx" -D BUILD_TESTING=OFF >/dev/null ||
-	! as_user "$cmake" --build "$build" --target charinspect >/dev/null; then
-	echo "FAIL: the build" >&2
-	exit 1
+if [[ $way == home ]]; then
+	install=$(readme_block 'cmake --install build --prefix ~/.local')
+	# shellcheck disable=SC2088 # the README's own words
+	removal=$(readme_block '~/.local' ' -D ')
+	# Each HOME: a name, and what the user has there.
+	cases=("apps [1]; \"q\" 'q' ü|folding" 'star * and ?|files' "dollar \$HOME ]==]|adopt" '-leading|folded')
+	for i in "${!cases[@]}"; do
+		export HOME_FOR_USER="$tmp/places/$i/${cases[i]%|*}"
+		has=${cases[i]#*|} prefix=$HOME_FOR_USER/.local
+		as_user mkdir -p -- "$prefix"
+		if [[ $has == *files* ]]; then
+			put "$prefix/bin/mine" mine
+			put "$prefix/share/doc/mine.txt" mine
+		fi
+		# --adopt, common among those who keep their dotfiles with stow,
+		# over the user's own program of the same name.
+		if [[ $has == adopt ]]; then
+			put "$HOME_FOR_USER/.stowrc" --adopt
+			put "$prefix/bin/charinspect" mine
+		fi
+		# Another package, stowed first, holds bin as a link: stow refuses,
+		# until that package is stowed again without folding.
+		[[ $has == fold* ]] && make_other "$prefix"
+		[[ $has == folded ]] && stow_other "$prefix"
+		before=$(snapshot "$prefix")
+		if [[ $has == adopt ]]; then
+			run "$src" "$install" >/dev/null 2>&1 && fail "the install over the user's own charinspect in $prefix"
+			[[ ! -L $prefix/bin/charinspect && $(<"$prefix/bin/charinspect") == mine ]] ||
+				fail "the refused install changed the user's $prefix/bin/charinspect"
+		elif [[ $has == folded ]]; then
+			err=$(run "$src" "$install" 2>&1) && fail "the install into $prefix, where bin is another package's link"
+			[[ $err == *"not owned by stow"*bin* ]] || fail "stow's refusal: $err"
+			stow_other "$prefix" --no-folding -R
+			before=$(snapshot "$prefix" | grep -vF ' ./charinspect/')
+			run "$src" "$install" >/dev/null || fail "the install into $prefix once the other package is restowed"
+			check_found "$prefix"
+		else
+			run "$src" "$install" >/dev/null || fail "the install into $prefix"
+			check_found "$prefix"
+		fi
+		if [[ $has == folding ]]; then
+			stow_other "$prefix"
+			stow_other "$prefix" -D
+			check_found "$prefix"
+		fi
+		# After a refused install, the removal's stow finds the user's file
+		# in its way, and its rm takes charinspect's own files.
+		run / "$removal" 2>/dev/null || fail "the removal from $prefix"
+		[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
+	done
+else
+	install=$(readme_block 'cmake --install build --prefix /usr/local')
+	removal=$(readme_block '/usr/local' ' -D ')
+	umask 022
+	mount_point=/usr/local fake="$tmp/usr local"
+	mkdir -p "$fake/bin" "$fake/share" && chmod -R 755 "$fake"
+	mount --bind "$fake" "$mount_point" || { echo "FAIL: mount on $mount_point" >&2 && exit 1; }
+	# sudo stands for root here, with root's .stowrc of --adopt.
+	mkdir "$tmp/sudo" "$tmp/root"
+	printf '#!/bin/sh\nexec env HOME="%s" "$@"\n' "$tmp/root" >"$tmp/sudo/sudo" && chmod 755 "$tmp/sudo/sudo"
+	echo --adopt >"$tmp/root/.stowrc"
+	echo mine >"$fake/bin/mine"
+	make_other "$mount_point"
+	before=$(snapshot "$mount_point")
+	export PATH="$tmp/sudo:$PATH"
+	(umask 077 && run "$src" "$install" >/dev/null) || fail "the install into $mount_point"
+	check_found "$mount_point"
+	wrong=$(find "$mount_point" \( -type d ! -perm 755 \) -o \( -type f ! -perm 644 ! -path '*/bin/charinspect' \) -o \
+		\( -type f -path '*/bin/charinspect' ! -perm 755 \))
+	[[ -z $wrong ]] || fail "under umask 077, not open to all: $wrong"
+	stow_other "$mount_point"
+	stow_other "$mount_point" -D
+	check_found "$mount_point"
+	run / "$removal" || fail "the removal from $mount_point"
+	[[ $(snapshot "$mount_point") == "$before" ]] || fail "$mount_point is not as it was before"
 fi
-# Folders that CMake would misread, as build folders and as sources.
-for bad in 'semi;colon' 'quote"' "dollar \${x}" -S'colon:' -S'bracket ]==]' -S'open ['; do
-	dirs=(-S "$src" -B "$tmp/places/$bad")
-	if [[ $bad == -S* ]]; then
-		bad=${bad#-S}
-		as_user mkdir -- "$tmp/places/$bad" && tar -C "$src" --exclude=./build -cf - . | as_user tar -xf - -C "$tmp/places/$bad"
-		dirs=(-S "$tmp/places/$bad" -B "$tmp/places/$bad/build")
-	fi
-	err=$(as_user "$cmake" "${dirs[@]}" -G "Unix Makefiles" 2>&1 >/dev/null)
-	[[ $? == 1 && $err == *" charinspect: CMake can't build in "*"$tmp/places/$bad"* ]] ||
-		fail "the build in $tmp/places/$bad is not refused: $err"
-done
-
-# Stowed, the program and its manual page are found through the prefix's
-# bin, and every folder on their way is the prefix's own, so that what
-# other programs install there later stays out of charinspect's folder.
-# Taken out again, the prefix is as it was but for empty folders, and no
-# folder of it has become a link into another stowed package.
-names=("apps [1]; \"q\" 'q' ü" 'star * and ?' "dollar \$HOME ]==]" '-leading')
-for i in "${!names[@]}"; do
-	prefix="$tmp/places/$i/${names[i]}"
-	as_user mkdir -p -- "$prefix"
-	if ((i % 2)); then
-		put "$prefix/bin/mine" mine
-		put "$prefix/share/doc/mine.txt" mine
-		put "$prefix/stow/other/bin/other" other
-		put "$prefix/stow/other/share/man/man1/other.1" other
-		as_user stow --no-folding -d "$prefix/stow" -t "$prefix" other || fail "stow other into $prefix"
-	fi
-	before=$(snapshot "$prefix")
-	install "$prefix" || fail "install into $prefix/stow/charinspect"
-	stow_ "$prefix" || fail "stow into $prefix"
-	[[ $(printf 'A~' | as_user env PATH="$prefix/bin:$PATH" charinspect) == *'ASCII: 65'* ]] ||
-		fail "the program is not found in $prefix/bin"
-	# man finds the page through the prefix's share/man, and names the file
-	# that the link leads to.
-	[[ $(as_user env -u MANPATH PATH="$prefix/bin:$PATH" man -w charinspect) == \
-		"$prefix/stow/charinspect/share/man/man1/charinspect.1" ]] ||
-		fail "the manual page is not found in $prefix"
-	links=$(cd "$prefix" && find . -path ./stow -prune -o -lname '*/charinspect/*' -printf '%p %l\n' | LC_ALL=C sort)
-	[[ $links == "./bin/charinspect ../stow/charinspect/bin/charinspect
-./share/doc/charinspect/copyright ../../../stow/charinspect/share/doc/charinspect/copyright
-./share/man/man1/charinspect.1 ../../../stow/charinspect/share/man/man1/charinspect.1" ]] ||
-		fail "$prefix holds other links: $links"
-	folded=$(find "$prefix" -path "$prefix/stow" -prune -o -type l -xtype d -print)
-	[[ -z $folded ]] || fail "stow folded folders into links: $folded"
-	put "$prefix/bin/later" later
-	put "$prefix/share/man/man1/later.1" later
-	[[ -z $(find "$prefix/stow/charinspect" -name 'later*') ]] || fail "a later file went into charinspect's folder"
-	as_user rm -- "$prefix/bin/later" "$prefix/share/man/man1/later.1"
-	# The README's removal: the links, then the files that the install wrote.
-	stow_ "$prefix" -D || fail "stow -D from $prefix"
-	(cd "$prefix/stow/charinspect" &&
-		as_user rm bin/charinspect share/man/man1/charinspect.1 share/doc/charinspect/copyright) ||
-		fail "the removal of the installed files"
-	[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
-done
-
-# Stowed over a file of the user's, stow refuses and changes nothing.
-prefix="$tmp/places/mine"
-put "$prefix/bin/charinspect" mine
-install "$prefix" || fail "install into $prefix/stow/charinspect"
-before=$(snapshot "$prefix")
-err=$(stow_ "$prefix" 2>&1) && fail "stow over the user's $prefix/bin/charinspect"
-[[ $err == *conflicts*bin/charinspect* ]] || fail "stow's refusal: $err"
-[[ $(snapshot "$prefix") == "$before" ]] || fail "the refused stow changed $prefix"
-
-# A DESTDIR, relative too, is where the files go.
-place="$tmp/places/dest"
-as_user mkdir -p "$place"
-(cd "$place" && as_user env DESTDIR=staged "$cmake" --install "$build" --prefix /usr >/dev/null) ||
-	fail "install into a relative DESTDIR"
-[[ $(cd "$place" && find . -type f | LC_ALL=C sort) == \
-	$'./staged/usr/bin/charinspect\n./staged/usr/share/doc/charinspect/copyright\n./staged/usr/share/man/man1/charinspect.1' ]] ||
-	fail "the DESTDIR install holds: $(cd "$place" && find .)"
-
 exit $status

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# refusal_check.sh SOURCE CMAKE
+#
+# The configure refuses, in one line, a build folder whose path CMake
+# would misread, and for a Makefile generator such a source folder.
+set -uo pipefail
+source=$1 cmake=$2
+# shellcheck source=tests/shell_test_helpers.sh
+source "$(dirname "$0")/shell_test_helpers.sh"
+
+# -S marks a source folder; the others are build folders.
+for bad in 'semi;colon' 'quote"' "dollar \${x}" -S'colon:' -S'bracket ]==]' -S'open ['; do
+	dirs=(-S "$source" -B "$tmp/$bad")
+	if [[ $bad == -S* ]]; then
+		bad=${bad#-S}
+		mkdir -- "$tmp/$bad" && tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tmp/$bad"
+		dirs=(-S "$tmp/$bad" -B "$tmp/$bad/build")
+	fi
+	err=$("$cmake" "${dirs[@]}" -G "Unix Makefiles" 2>&1 >/dev/null)
+	[[ $? == 1 && $err == *" charinspect: CMake can't build in "*"$tmp/$bad"* ]] ||
+		fail "the build in $tmp/$bad is not refused: $err"
+done
+exit $status
