@@ -13,7 +13,7 @@ for bad in 'semi;colon' 'quote"' "dollar \${x}" -S'colon:' -S'bracket ]==]' -S'o
 	dirs=(-S "$source" -B "$tmp/$bad")
 	if [[ $bad == -S* ]]; then
 		bad=${bad#-S}
-		mkdir -- "$tmp/$bad" && tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tmp/$bad"
+		copy_source "$source" "$tmp/$bad"
 		dirs=(-S "$tmp/$bad" -B "$tmp/$bad/build")
 	fi
 	err=$("$cmake" "${dirs[@]}" -G "Unix Makefiles" 2>&1 >/dev/null)

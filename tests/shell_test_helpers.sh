@@ -23,10 +23,15 @@ if ((EUID == 0)); then
 fi
 as_user() { "${user[@]}" HOME="${HOME_FOR_USER:-$tmp}" "$@"; }
 
-# Copies SOURCE, less its builds and .git, into SRC, which must not
-# exist, and builds the program as the user in SRC/build.
+# Copies what a build of the program reads from SOURCE into DEST, which
+# must not exist: not the build folders, which other tests are writing.
+copy_source() { # SOURCE DEST
+	mkdir -- "$2" && tar -C "$1" -cf - CMakeLists.txt LICENSE README.md cmake man packaging src | tar -xf - -C "$2"
+}
+# Copies SOURCE into SRC and builds the program there as the user, in
+# SRC/build.
 build_as_user() { # SOURCE SRC CMAKE CXX
-	mkdir -- "$2" && tar -C "$1" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$2" || return
+	copy_source "$1" "$2" || return
 	((EUID != 0)) || chown -R nobody: "$2"
 	as_user "$3" -S "$2" -B "$2/build" -D CMAKE_CXX_COMPILER="$4" -D BUILD_TESTING=OFF >/dev/null &&
 		as_user "$3" --build "$2/build" --target charinspect >/dev/null
