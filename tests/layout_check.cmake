@@ -5,7 +5,7 @@
 set(PREFIX "${DIR}/installed")
 set(STAGED "${DIR}/staged/usr")
 if(WINDOWS)
-  set(files charinspect.exe README.md LICENSE)
+  set(files charinspect.exe README.txt LICENSE)
 else()
   set(files ${BINDIR}/charinspect ${MANDIR}/man1/charinspect.1 ${DOCDIR}/copyright)
 endif()

@@ -58,9 +58,12 @@ put() { "${owner[@]}" mkdir -p -- "$(dirname "$1")" && "${owner[@]}" tee -- "$1"
 # with stow's defaults, which fold what they can.
 make_other() { put "$1/stow/other/bin/other" other && put "$1/stow/other/share/man/man1/other.1" other; } # PREFIX
 stow_other() { (cd "$1/stow" && "${owner[@]}" stow "${@:2}" other) || fail "stow ${*:2} other in $1"; } # PREFIX [OPTION...]
-# Runs a README block in bash, from DIR, as the user types it.
+# Runs a README block in bash, from DIR, as the user types it, with the
+# user's aliases where $aliases names a file of them. bash expands the
+# name, so it may hold no "$".
+aliases=
 run() { # DIR BLOCK
-	(cd "$1" && "${owner[@]}" env PATH="$(dirname "$cmake"):$PATH" bash -c "$2")
+	(cd "$1" && "${owner[@]}" env PATH="$(dirname "$cmake"):$PATH" BASH_ENV="$aliases" bash -c "$2")
 }
 # The program and its page are found from the prefix, and what the install
 # made there is no link to a folder, so that what others install there
@@ -94,9 +97,12 @@ if [[ $way == home ]]; then
 			put "$prefix/share/doc/mine.txt" mine
 		fi
 		# --adopt, common among those who keep their dotfiles with stow,
-		# over the user's own program of the same name.
+		# in a .stowrc and an alias, over the user's own program of the
+		# same name.
 		if [[ $has == adopt ]]; then
 			put "$HOME_FOR_USER/.stowrc" --adopt
+			aliases=$tmp/places/aliases
+			put "$aliases" "shopt -s expand_aliases; alias stow='stow --adopt'"
 			put "$prefix/bin/charinspect" mine
 		fi
 		# Another package, stowed first, holds bin as a link: stow refuses,
@@ -127,6 +133,7 @@ if [[ $way == home ]]; then
 		# After a refused install, the removal's stow finds the user's file
 		# in its way, and its rm takes charinspect's own files.
 		run / "$removal" 2>/dev/null || fail "the removal from $prefix"
+		aliases=
 		[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
 	done
 else
