@@ -82,6 +82,16 @@ check_found() { # PREFIX
 	"${owner[@]}" rm -- "$1/bin/later" "$1/share/man/man1/later.1"
 }
 
+# The removal, where the user's FILE is in the way, does nothing; with the
+# file moved away, it takes charinspect out, and the file goes back.
+refused_removal_then_removal() { # PREFIX FILE
+	local kept
+	kept=$(snapshot "$1")
+	run / "$removal" 2>/dev/null && fail "the removal from $1, with the user's $2 in the way"
+	[[ $(snapshot "$1") == "$kept" ]] || fail "the refused removal changed $1"
+	as_user mv -- "$1/$2" "$tmp/places/moved" && { run / "$removal" || fail "the removal from $1"; }
+	as_user mv -- "$tmp/places/moved" "$1/$2"
+}
 if [[ $way == home ]]; then
 	install=$(readme_block 'cmake --install build --prefix ~/.local')
 	# shellcheck disable=SC2088 # the README's own words
@@ -114,6 +124,9 @@ if [[ $way == home ]]; then
 			run "$src" "$install" >/dev/null 2>&1 && fail "the install over the user's own charinspect in $prefix"
 			[[ ! -L $prefix/bin/charinspect && $(<"$prefix/bin/charinspect") == mine ]] ||
 				fail "the refused install changed the user's $prefix/bin/charinspect"
+			# The removal too is refused while the user's file is in the way,
+			# and once it is moved away, takes away charinspect's files.
+			refused_removal_then_removal "$prefix" bin/charinspect
 		elif [[ $has == folded ]]; then
 			err=$(run "$src" "$install" 2>&1) && fail "the install into $prefix, where bin is another package's link"
 			[[ $err == *"not owned by stow"*bin* ]] || fail "stow's refusal: $err"
@@ -125,6 +138,13 @@ if [[ $way == home ]]; then
 			run "$src" "$install" >/dev/null || fail "the install into $prefix"
 			check_found "$prefix"
 		fi
+		# A file of the user's where a link of charinspect's was, as pip
+		# leaves one.
+		if [[ $has == files ]]; then
+			as_user rm -- "$prefix/share/man/man1/charinspect.1" && put "$prefix/share/man/man1/charinspect.1" mine
+			refused_removal_then_removal "$prefix" share/man/man1/charinspect.1
+			as_user rm -- "$prefix/share/man/man1/charinspect.1"
+		fi
 		if [[ $has == folding ]]; then
 			stow_other "$prefix"
 			stow_other "$prefix" -D
@@ -132,7 +152,7 @@ if [[ $way == home ]]; then
 		fi
 		# After a refused install, the removal's stow finds the user's file
 		# in its way, and its rm takes charinspect's own files.
-		run / "$removal" 2>/dev/null || fail "the removal from $prefix"
+		[[ $has == adopt || $has == files ]] || run / "$removal" || fail "the removal from $prefix"
 		aliases=
 		[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
 	done
