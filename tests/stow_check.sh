@@ -82,12 +82,13 @@ check_found() { # PREFIX
 	"${owner[@]}" rm -- "$1/bin/later" "$1/share/man/man1/later.1"
 }
 
-# The removal, where the user's FILE is in the way, does nothing; with the
-# file moved away, it takes charinspect out, and the file goes back.
+# The removal, where the user's FILE is in the way: stow 2.4 passes over
+# it; stow 2.3 refuses, and then the removal does nothing, and with the
+# file moved away takes charinspect out, and the file goes back.
 refused_removal_then_removal() { # PREFIX FILE
 	local kept
 	kept=$(snapshot "$1")
-	run / "$removal" 2>/dev/null && fail "the removal from $1, with the user's $2 in the way"
+	run / "$removal" 2>/dev/null && return
 	[[ $(snapshot "$1") == "$kept" ]] || fail "the refused removal changed $1"
 	as_user mv -- "$1/$2" "$tmp/places/moved" && { run / "$removal" || fail "the removal from $1"; }
 	as_user mv -- "$tmp/places/moved" "$1/$2"
