@@ -16,7 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(WINE wine)
 if(WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${WINE})
+  # Debian 13's Wine 10 aborts wherever TMPDIR is set.
+  set(CMAKE_CROSSCOMPILING_EMULATOR env -u TMPDIR WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${WINE})
 else()
   message(WARNING "wine not found: the tests can't run here (tools/install-deps windows installs it)")
 endif()
