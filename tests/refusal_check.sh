@@ -9,7 +9,7 @@ source=$1 cmake=$2
 source "$(dirname "$0")/shell_test_helpers.sh"
 
 # -S marks a source folder; the others are build folders.
-for bad in 'semi;colon' 'quote"' "dollar \${x}" -S'colon:' -S'bracket ]==]' -S'open ['; do
+for bad in 'semi;colon' 'quote"' "dollar \${x}" $'line\nend' -S'colon:' -S$'tab\tx' -S'bracket ]==]' -S'open ['; do
 	dirs=(-S "$source" -B "$tmp/$bad")
 	if [[ $bad == -S* ]]; then
 		bad=${bad#-S}
@@ -17,7 +17,8 @@ for bad in 'semi;colon' 'quote"' "dollar \${x}" -S'colon:' -S'bracket ]==]' -S'o
 		dirs=(-S "$tmp/$bad" -B "$tmp/$bad/build")
 	fi
 	err=$("$cmake" "${dirs[@]}" -G "Unix Makefiles" 2>&1 >/dev/null)
-	[[ $? == 1 && $err == *" charinspect: CMake can't build in "*"$tmp/$bad"* ]] ||
+	# The message breaks a line end in the path, as CMake does.
+	[[ $? == 1 && $err == *" charinspect: CMake can't build in "*"$tmp/${bad%%$'\n'*}"* ]] ||
 		fail "the build in $tmp/$bad is not refused: $err"
 done
 exit $status

@@ -1,9 +1,9 @@
-# shellcheck shell=bash disable=SC2034
 # Sourced by the tests written in bash: $tmp, a temporary folder that goes
 # when the test ends; fail, which reports a failure and lets the test go
 # on to the end, where it exits with $status; and as_user and
 # build_as_user, for a build by the user the test runs as, nobody where
 # root runs it.
+# shellcheck shell=bash disable=SC2034
 
 # Root's own TMPDIR may be private (libpam-tmpdir makes it so), where
 # nobody could not reach the test's folder.

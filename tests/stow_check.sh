@@ -1,16 +1,10 @@
 #!/usr/bin/env bash
-# stow_check.sh WAY SOURCE CMAKE CXX
+# stow_check.sh home|usr-local SOURCE CMAKE CXX
 #
-# Runs the README's install and removal lines as they stand there, from a
-# copy of SOURCE built by the user, in a folder whose path holds brackets,
-# "$" and a letter beyond ASCII. WAY home takes ~/.local, with HOME in
-# folders of hostile names that hold files, settings and stowed packages
-# of the user's. WAY usr-local takes /usr/local, a folder of the test's
-# own mounted there in a mount namespace, under umask 077, with sudo
-# standing for root; without a mount namespace it exits with 77, for
-# skipped. Each time the program and its page are found, nothing of the
-# user's changes, and after the removal what was there is as it was but
-# for empty folders.
+# The README's install and removal lines, run as they stand there, for
+# ~/.local or for /usr/local: a folder of the test's mounted there in a
+# mount namespace of its own, without which the test exits with 77, for
+# skipped.
 set -uo pipefail
 way=$1 source=$2 cmake=$3 cxx=$4
 readme=$source/README.md
