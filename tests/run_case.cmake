@@ -10,6 +10,8 @@
 # the cases that need the build's charinspect_silent_failure:
 #   cmake -D PROGRAM=/usr/bin/charinspect -P tests/run_case.cmake
 
+# The folder that this script made with mktemp, and only that, goes at the end.
+set(temporary "")
 if(DEFINED CONFIG)
   include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, SILENT_FAILURE, EMULATOR, WINDOWS, SHELL
   set(work ${CMAKE_CURRENT_BINARY_DIR})
@@ -19,6 +21,9 @@ elseif(DEFINED PROGRAM)
   set(work ${CMAKE_CURRENT_BINARY_DIR})
   if(CMAKE_HOST_UNIX)
     find_program(SHELL sh)
+    if("$ENV{TMPDIR}" MATCHES ";")
+      message(FATAL_ERROR "CMake takes a ; in a path for two paths: run_case.cmake can't work in TMPDIR $ENV{TMPDIR}")
+    endif()
     execute_process(COMMAND mktemp -d OUTPUT_VARIABLE work OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(temporary ${work})
   endif()
@@ -85,7 +90,7 @@ function(program_case name)
 
   set(dir ${work}/${name})
   file(MAKE_DIRECTORY ${dir})
-  file(REMOVE ${dir}/input ${dir}/output ${dir}/error ${dir}/output.expected ${dir}/error.expected)
+  file(REMOVE "${dir}/input" "${dir}/output" "${dir}/error" "${dir}/output.expected" "${dir}/error.expected")
   set(stdin ${dir}/input)
   if(DEFINED arg_STDIN)
     set(stdin ${arg_STDIN})
@@ -135,5 +140,5 @@ if(DEFINED CASE AND NOT found)
   message(SEND_ERROR "No case is named ${CASE}")
 endif()
 if(temporary)
-  file(REMOVE_RECURSE ${temporary})
+  file(REMOVE_RECURSE "${temporary}")
 endif()
