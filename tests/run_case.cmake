@@ -7,8 +7,11 @@
 #   cmake -D CASE=name -D CONFIG=config -P run_case.cmake
 # On its own, it runs every case (or the one CASE names) against a program
 # built or installed anywhere, in a temporary folder of its own, and skips
-# the cases that need the build's charinspect_silent_failure:
+# the cases that need the build's charinspect_silent_failure; EMULATOR, a
+# list, runs a program built for another platform, and WINDOWS=ON expects
+# Windows' texts:
 #   cmake -D PROGRAM=/usr/bin/charinspect -P tests/run_case.cmake
+#   cmake -D PROGRAM=charinspect.exe -D EMULATOR=wine -D WINDOWS=ON -P tests/run_case.cmake
 
 # The folder that this script made with mktemp, and only that, goes at the end.
 set(temporary "")
@@ -17,7 +20,9 @@ if(DEFINED CONFIG)
   set(work ${CMAKE_CURRENT_BINARY_DIR})
 elseif(DEFINED PROGRAM)
   get_filename_component(PROGRAM "${PROGRAM}" ABSOLUTE)
-  set(WINDOWS ${CMAKE_HOST_WIN32})
+  if(NOT DEFINED WINDOWS)
+    set(WINDOWS ${CMAKE_HOST_WIN32})
+  endif()
   set(work ${CMAKE_CURRENT_BINARY_DIR})
   if(CMAKE_HOST_UNIX)
     find_program(SHELL sh)
