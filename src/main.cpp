@@ -47,7 +47,9 @@ int main()
 	// like the end of the input but for the error flag of stdin.
 	bool read_failed = std::cin.bad() || std::ferror(stdin);
 	int read_error = errno;
-	bool write_failed = !std::cout.flush();
+	// Some file systems report a failed write only when the file is
+	// closed: standard output is closed here, while that can be told.
+	bool write_failed = !std::cout.flush() || std::fclose(stdout) != 0;
 	int write_error = errno;
 	if (read_failed)
 		status = fail("read", read_error);
