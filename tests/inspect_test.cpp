@@ -13,41 +13,22 @@
 
 namespace {
 
-std::string shown(const std::string &ascii, const std::string &binary)
-{
-	return prompt + answer(ascii, binary);
-}
-
-TEST(inspect_characters, session)
+// The program's cases that the loop alone decides, from program_cases.cmake.
+TEST(inspect_characters, program_cases)
 {
 	using namespace std::string_literals;
-	// Every session ends with a last prompt and the closing line.
 	const struct {
 		const char *name;
 		std::string input;
-		std::string reports;
+		std::string output;
 	} cases[] = {
-	    {"one character, then quit", "A\n~\n", shown("65", "01000001")},
-	    {"quit at once", "~\n", ""},
-	    {"several on one line",
-	     "abc\n~\n",
-	     shown("97", "01100001") + shown("98", "01100010") + shown("99", "01100011")},
-	    {"white space is skipped", " \t\n\v\f\r\n\nA \t\r\n \t~", shown("65", "01000001")},
-	    {"quit in mid-line", "ab~cd\n", shown("97", "01100001") + shown("98", "01100010")},
-	    {"control characters",
-	     "\x1b\0\x7f~"s,
-	     shown("27", "00011011") + shown("0", "00000000") + shown("127", "01111111")},
-	    {"a UTF-8 letter is two bytes", "\xc3\xa9~", shown("195", "11000011") + shown("169", "10101001")},
-	    {"spaces of other encodings", "\xa0\x85~", shown("160", "10100000") + shown("133", "10000101")},
-	    {"end of input before quit", "ab", shown("97", "01100001") + shown("98", "01100010")},
-	    {"empty input", "", ""},
-	    {"only white space", " \n\t\n", ""},
+#include "loop_cases.inc"
 	};
 	for (const auto &c : cases) {
 		std::istringstream in(c.input);
 		std::ostringstream out;
 		EXPECT_EQ(inspect_characters(in, out), 0) << c.name;
-		EXPECT_EQ(out.str(), c.reports + prompt + closing) << c.name;
+		EXPECT_EQ(out.str(), c.output) << c.name;
 	}
 }
 

@@ -1,24 +1,28 @@
-# What the built program writes for a given standard input, case by case,
-# as run_case.cmake runs them. Texts are written with \n for a line end; on
-# Windows each becomes CR LF.
+# The program's cases: what it writes for a given standard input. Each runs
+# against the built program or a package's, as run_case.cmake runs them, and
+# those that the loop alone decides run against the library too, in the unit
+# tests. Texts are written with \n for a line end; on Windows each becomes
+# CR LF.
 #
 # program_case(NAME
 #   [INPUT text | STDIN path]   what standard input holds (else nothing), or is
 #   [ARGS arg...]               the command line
 #   [SHELL line]                or a POSIX shell's command line, in which
-#                               charinspect is the program: run only where
-#                               the host has the shell and runs the program
-#                               natively
+#                               charinspect is the program, run in a folder
+#                               of the case's own: run only where the host
+#                               has the shell and runs the program natively
 #   [NEXT_READER]               cat reads the same input after the program
 #   [SILENT_FAILURE]            main over a loop that fails a stream ("r"
 #                               the input, "w" the output) with errno at 0
-#   [NEEDS path]                skipped where there is no such file
-#   [OUTPUT text] [ERROR text]  what is expected, elsewhere
+#   [NEEDS path | program]      skipped where there is no such file, or no
+#                               such program on the PATH
+#   [ANSWERS code...]           the output: a prompt and an answer for each
+#                               code, then the last prompt and the closing line
+#   [OUTPUT text] [ERROR text]  or the output as it is; the error expected
 #   [STATUS n | SIGNAME]        the exit status, 0 unless given; a signal's
 #                               name for a shell's 128 + its number
 #   [WINDOWS_OUTPUT text] [WINDOWS_ERROR text]  and where it differs on Windows
 # )
-
 set(prompt "Enter character (~ to quit): ")
 set(closing "\nProgram terminated.")
 
@@ -32,11 +36,24 @@ function(answer code result)
 endfunction()
 
 string(ASCII 26 ctrl_z)
+string(ASCII 11 12 vertical_tab_form_feed)
 answer(97 a)
 answer(98 b)
 
-# every_byte.input holds every byte but "~", then "~ never read". Windows'
-# text mode takes Ctrl-Z (26) for the end of the input.
+# The loop's rules.
+program_case(one_character_then_quit INPUT "A\n~\n" ANSWERS 65)
+program_case(quit_at_once INPUT "~\n" OUTPUT "${prompt}${closing}")
+program_case(several_on_one_line INPUT "abc\n~\n" ANSWERS 97 98 99)
+program_case(white_space_is_skipped INPUT " \t\n${vertical_tab_form_feed}\r\n\nA \t\r\n \t~" ANSWERS 65)
+program_case(quit_in_mid_line INPUT "ab~cd\n" ANSWERS 97 98)
+program_case(a_utf8_letter_is_two_bytes INPUT "é~" ANSWERS 195 169)
+program_case(the_input_ends_before_the_tilde INPUT "ab" ANSWERS 97 98)
+program_case(empty_input OUTPUT "${prompt}${closing}")
+program_case(only_white_space INPUT " \n\t\n" OUTPUT "${prompt}${closing}")
+
+# every_byte.input holds every byte but "~", then "~ never read": every
+# byte is answered as itself, but white space. Windows' text mode takes
+# Ctrl-Z (26) for the end of the input.
 set(every_answer "")
 foreach(code RANGE 0 255)
   if(code EQUAL 26)
@@ -47,14 +64,13 @@ foreach(code RANGE 0 255)
     string(APPEND every_answer "${this}")
   endif()
 endforeach()
-
-# The loop's own rules are the unit tests' table; these are what only the
-# built program shows: the bytes as its platform reads them, its command
-# line, its standard streams and what it leaves of them.
 program_case(every_byte
   STDIN ${CMAKE_CURRENT_LIST_DIR}/every_byte.input
   OUTPUT "${every_answer}${prompt}${closing}"
   WINDOWS_OUTPUT "${answers_before_ctrl_z}${prompt}${closing}")
+
+# What only the built program shows: the bytes as its platform reads them,
+# its command line, its standard streams and what it leaves of them.
 program_case(arguments_are_ignored ARGS --help -x INPUT "a~" OUTPUT "${a}${prompt}${closing}")
 program_case(ctrl_z_is_a_character_but_on_windows
   INPUT "a${ctrl_z}b~"
@@ -164,4 +180,23 @@ program_case(a_full_output_leaves_the_input_unread NEEDS /dev/full
 program_case(a_full_output_ends_the_program_before_any_read NEEDS /dev/full
   SHELL "charinspect < / > /dev/full"
   ERROR "charinspect: write error: No space left on device\n"
+  STATUS 1)
+
+# Under strace: four write calls for each character answered and two a run,
+# as each line is written as soon as it is complete, and the input read in
+# blocks; and a close of standard output that fails, as some file systems
+# report a failed write only then. A sanitized build's LeakSanitizer can't
+# run under strace.
+set(strace "env ASAN_OPTIONS=detect_leaks=0 strace -o trace")
+string(REPEAT "a" 5000 long_input)
+program_case(each_line_is_one_write_and_the_input_is_read_in_blocks NEEDS strace
+  SHELL "${strace} -e trace=read,write charinspect >/dev/null && awk '/^write\\(1,/ { w++ } /^read\\(0,/ { r++ }
+    END { print w \" write calls, \" (r < 10 ? \"the input read in blocks\" : r \" reads\") }' trace"
+  INPUT "${long_input}~"
+  OUTPUT "20002 write calls, the input read in blocks\n")
+program_case(a_failed_close_is_a_write_error NEEDS strace
+  SHELL "${strace} -P \"$(pwd -P)/out\" -e trace=close -e inject=close:error=EIO charinspect >out; s=$?; cat out; exit $s"
+  INPUT "~"
+  OUTPUT "${prompt}${closing}"
+  ERROR "charinspect: write error: Input/output error\n"
   STATUS 1)

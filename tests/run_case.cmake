@@ -12,10 +12,17 @@
 # Windows' texts:
 #   cmake -D PROGRAM=/usr/bin/charinspect -P tests/run_case.cmake
 #   cmake -D PROGRAM=charinspect.exe -D EMULATOR=wine -D WINDOWS=ON -P tests/run_case.cmake
+# For the unit tests, it writes each case that the loop alone decides (no
+# command line, shell, failure or second reader) as a C++ initializer of
+# its name, input and output:
+#   cmake -D UNIT_CASES=loop_cases.inc -P run_case.cmake
 
+cmake_minimum_required(VERSION 3.25)
 # The folder that this script made with mktemp, and only that, goes at the end.
 set(temporary "")
-if(DEFINED CONFIG)
+if(DEFINED UNIT_CASES)
+  set(unit_cases "")
+elseif(DEFINED CONFIG)
   include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, SILENT_FAILURE, EMULATOR, WINDOWS, SHELL
   set(work ${CMAKE_CURRENT_BINARY_DIR})
 elseif(DEFINED PROGRAM)
@@ -69,7 +76,23 @@ function(program_case name)
   endif()
   set(found TRUE PARENT_SCOPE)
   cmake_parse_arguments(PARSE_ARGV 1 arg "NEXT_READER;SILENT_FAILURE"
-    "INPUT;STDIN;SHELL;NEEDS;OUTPUT;ERROR;STATUS;WINDOWS_OUTPUT;WINDOWS_ERROR" "ARGS")
+    "INPUT;STDIN;SHELL;NEEDS;OUTPUT;ERROR;STATUS;WINDOWS_OUTPUT;WINDOWS_ERROR" "ARGS;ANSWERS")
+  if(DEFINED arg_ANSWERS)
+    set(arg_OUTPUT "")
+    foreach(code IN LISTS arg_ANSWERS)
+      answer(${code} this)
+      string(APPEND arg_OUTPUT "${this}")
+    endforeach()
+    string(APPEND arg_OUTPUT "${prompt}${closing}")
+  endif()
+  if(DEFINED UNIT_CASES)
+    if(NOT (DEFINED arg_ARGS OR DEFINED arg_SHELL OR arg_NEXT_READER OR arg_SILENT_FAILURE OR DEFINED arg_ERROR
+        OR DEFINED arg_STATUS))
+      unit_case()
+      set(unit_cases "${unit_cases}" PARENT_SCOPE)
+    endif()
+    return()
+  endif()
   if(arg_SILENT_FAILURE AND NOT SILENT_FAILURE)
     set(skip "it needs a build's charinspect_silent_failure")
   elseif(DEFINED arg_SHELL AND NOT (SHELL AND NOT EMULATOR))
@@ -78,8 +101,11 @@ function(program_case name)
     set(skip "a shell's command line calls the program charinspect, and ${PROGRAM} is named otherwise")
   elseif(arg_NEXT_READER AND NOT SHELL)
     set(skip "a second reader of the input needs a Unix shell on the host")
-  elseif(DEFINED arg_NEEDS AND NOT EXISTS ${arg_NEEDS})
-    set(skip "there is no ${arg_NEEDS} here")
+  elseif(DEFINED arg_NEEDS)
+    find_program(needed ${arg_NEEDS} NO_CACHE)
+    if(NOT (EXISTS ${arg_NEEDS} OR needed))
+      set(skip "there is no ${arg_NEEDS} here")
+    endif()
   endif()
   if(skip)
     say("skipped: ${name}: ${skip}")
@@ -103,7 +129,8 @@ function(program_case name)
     file(WRITE ${stdin} "${arg_INPUT}")
   endif()
 
-  set(streams INPUT_FILE ${stdin} OUTPUT_FILE ${dir}/output ERROR_FILE ${dir}/error RESULT_VARIABLE status TIMEOUT 30)
+  set(streams INPUT_FILE ${stdin} OUTPUT_FILE ${dir}/output ERROR_FILE ${dir}/error RESULT_VARIABLE status TIMEOUT 30
+    WORKING_DIRECTORY ${dir})
   if(DEFINED arg_SHELL)
     # The program's folder comes in as $0, so that no character of its
     # path means anything to the shell.
@@ -140,7 +167,28 @@ function(program_case name)
   endif()
 endfunction()
 
+# Appends the case to unit_cases, its input and output as C++ literals of
+# escaped bytes, a line of the text to a piece.
+macro(unit_case)
+  if(DEFINED arg_STDIN)
+    file(READ ${arg_STDIN} input HEX)
+  else()
+    string(HEX "${arg_INPUT}" input)
+  endif()
+  string(HEX "${arg_OUTPUT}" output)
+  string(APPEND unit_cases "{\"${name}\",")
+  foreach(text input output)
+    string(REGEX REPLACE "(..)" "\\\\x\\1" ${text} "${${text}}")
+    string(REPLACE "\\x0a" "\\x0a\"\n \"" ${text} "${${text}}")
+    string(APPEND unit_cases "\n \"${${text}}\"s,")
+  endforeach()
+  string(APPEND unit_cases "},\n")
+endmacro()
+
 include(${CMAKE_CURRENT_LIST_DIR}/program_cases.cmake)
+if(DEFINED UNIT_CASES)
+  file(WRITE ${UNIT_CASES} "${unit_cases}")
+endif()
 if(DEFINED CASE AND NOT found)
   message(SEND_ERROR "No case is named ${CASE}")
 endif()
