@@ -1,6 +1,5 @@
-# Runs tools/install-deps as on a system without apt-get and dpkg: with
-# only sed and sort on the PATH. It must install nothing, say why, name
-# the Debian packages that the default workflow needs and exit with 2.
+# tools/install-deps default as on a system without apt-get and dpkg, with
+# only sed and sort on the PATH.
 set(bin "${CMAKE_CURRENT_BINARY_DIR}/no-apt-bin")
 file(MAKE_DIRECTORY "${bin}")
 foreach(tool sed sort)
