@@ -75,7 +75,7 @@ refused_removal_then_removal() { # PREFIX FILE
 
 # Each home: a name, and what the user has there.
 cases=("apps [1]; \"q\" 'q' ü|folding" 'star * and ?|files' "dollar \$HOME ]==]|adopt" '-leading|folded'
-	'dots é|dotfiles')
+	'dots é|dotfiles' 'my (bin)|own_link' "marked 'x'|marked")
 for i in "${!cases[@]}"; do
 	export HOME_FOR_USER="$tmp/places/$i/${cases[i]%|*}"
 	has=${cases[i]#*|} prefix=$HOME_FOR_USER/.local
@@ -90,6 +90,16 @@ for i in "${!cases[@]}"; do
 		dotfiles_before=$(snapshot "$dotfiles")
 	fi
 	as_user mkdir -p -- "$prefix"
+	if [[ $has == own_link ]]; then
+		# ~/.local/bin a link of the user's own: stow refuses, and the
+		# removal takes out what the install wrote.
+		as_user mkdir -- "$HOME_FOR_USER/bin" && as_user ln -s ../bin "$prefix/bin"
+		before=$(snapshot "$prefix")
+		run "$src" "$install" >/dev/null 2>&1 && fail "the install through the user's own link $prefix/bin"
+		refused_removal_then_removal "$prefix" bin
+		[[ $(snapshot "$prefix") == "$before" && -z $(ls -A "$HOME_FOR_USER/bin") ]] || fail "$prefix is not as it was before"
+		continue
+	fi
 	if [[ $has == files ]]; then
 		put "$prefix/bin/mine" mine
 		put "$prefix/share/doc/mine.txt" mine
@@ -103,11 +113,13 @@ for i in "${!cases[@]}"; do
 		put "$prefix/bin/charinspect" mine
 	fi
 	# Another package in stow's usual folder, ~/.local/stow; stowed first,
-	# it holds bin as a link.
-	if [[ $has == fold* ]]; then
+	# it holds bin as a link, which stow splits where a .stow file marks
+	# that folder.
+	if [[ $has == @(folding|folded|marked) ]]; then
 		put "$prefix/stow/other/bin/other" other && put "$prefix/stow/other/share/man/man1/other.1" other
 	fi
-	[[ $has == folded ]] && stow_other "$prefix/stow" other
+	[[ $has == marked ]] && put "$prefix/stow/.stow" ''
+	[[ $has == @(folded|marked) ]] && stow_other "$prefix/stow" other
 	before=$(snapshot "$prefix")
 	if [[ $has == adopt ]]; then
 		# Stow links nothing while the user's file is in the way, and the
@@ -118,11 +130,18 @@ for i in "${!cases[@]}"; do
 		refused_removal_then_removal "$prefix" bin/charinspect
 		# Moved away, it no longer stands in the way.
 		as_user mv -- "$prefix/bin/charinspect" "$tmp/places/mine"
-	elif [[ $has == folded ]]; then
-		err=$(run "$src" "$install" 2>&1) && fail "the install into $prefix, where bin is another package's link"
-		[[ $err == *"not owned by stow"*bin* ]] || fail "stow's refusal: $err"
-		stow_other "$prefix/stow" other --no-folding -R
-		before=$(snapshot "$prefix" | grep -vF ' ./charinspect/')
+	elif [[ $has == @(folded|marked) ]]; then
+		# Stow refuses, but for a marked folder in stow 2.4, which splits
+		# the link; once the other package is restowed, it links.
+		split=
+		if ! err=$(run "$src" "$install" 2>&1); then
+			[[ $has == marked || $err == *"not owned by stow"*bin* ]] || fail "stow's refusal: $err"
+			stow_other "$prefix/stow" other --no-folding -R
+			before=$(snapshot "$prefix" | grep -vF ' ./charinspect/')
+		else
+			[[ $has == marked ]] || fail "the install into $prefix, where bin is another package's link"
+			split=1
+		fi
 	fi
 	run "$src" "$install" >/dev/null || fail "the install into $prefix"
 	check_found "$prefix"
@@ -151,6 +170,7 @@ for i in "${!cases[@]}"; do
 	esac
 	[[ $has == files ]] || run / "$removal" || fail "the removal from $prefix"
 	[[ $has != adopt ]] || as_user mv -- "$tmp/places/mine" "$prefix/bin/charinspect"
+	[[ $has != marked || ! $split ]] || stow_other "$prefix/stow" other -R
 	aliases=
 	[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
 	[[ $has != dotfiles || $(snapshot "$dotfiles") == "$dotfiles_before" ]] || fail "the dotfiles are not as they were"
