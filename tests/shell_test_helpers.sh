@@ -25,8 +25,11 @@ as_user() { "${user[@]}" HOME="${HOME_FOR_USER:-$tmp}" "$@"; }
 
 # Copies what a build of the program reads from SOURCE into DEST, which
 # must not exist: not the build folders, which other tests are writing.
+# The copy is the test's own: it keeps no owner of the source's, which a
+# user namespace may not map.
 copy_source() { # SOURCE DEST
-	mkdir -- "$2" && tar -C "$1" -cf - CMakeLists.txt LICENSE README.md cmake man packaging src | tar -xf - -C "$2"
+	mkdir -- "$2" && tar -C "$1" -cf - CMakeLists.txt LICENSE README.md cmake man packaging src |
+		tar -xf - --no-same-owner -C "$2"
 }
 # Copies SOURCE into SRC and builds the program there as the user, in
 # SRC/build.

@@ -18,6 +18,6 @@ find_program(WINE wine)
 if(WINE)
   # Debian 13's Wine 10 aborts wherever TMPDIR is set.
   set(CMAKE_CROSSCOMPILING_EMULATOR env -u TMPDIR WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${WINE})
-else()
+elseif(BUILD_TESTING)
   message(WARNING "wine not found: the tests can't run here (tools/install-deps windows installs it)")
 endif()
