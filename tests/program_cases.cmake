@@ -51,23 +51,21 @@ program_case(the_input_ends_before_the_tilde INPUT "ab" ANSWERS 97 98)
 program_case(empty_input OUTPUT "${prompt}${closing}")
 program_case(only_white_space INPUT " \n\t\n" OUTPUT "${prompt}${closing}")
 
-# every_byte.input holds every byte but "~", then "~ never read": every
-# byte is answered as itself, but white space. Windows' text mode takes
-# Ctrl-Z (26) for the end of the input.
+# every_byte.input holds every byte but "~" and Ctrl-Z (26), then Ctrl-Z and
+# "~ never read": each is answered as itself, but white space. Windows'
+# text mode takes Ctrl-Z for the end of the input.
 set(every_answer "")
 foreach(code RANGE 0 255)
-  if(code EQUAL 26)
-    set(answers_before_ctrl_z "${every_answer}")
-  endif()
-  if(NOT (code GREATER_EQUAL 9 AND code LESS_EQUAL 13) AND NOT code EQUAL 32 AND NOT code EQUAL 126)
+  if(NOT (code GREATER_EQUAL 9 AND code LESS_EQUAL 13) AND NOT code EQUAL 32 AND NOT code EQUAL 26 AND NOT code EQUAL 126)
     answer(${code} this)
     string(APPEND every_answer "${this}")
   endif()
 endforeach()
+answer(26 ctrl_z_answer)
 program_case(every_byte
   STDIN ${CMAKE_CURRENT_LIST_DIR}/every_byte.input
-  OUTPUT "${every_answer}${prompt}${closing}"
-  WINDOWS_OUTPUT "${answers_before_ctrl_z}${prompt}${closing}")
+  OUTPUT "${every_answer}${ctrl_z_answer}${prompt}${closing}"
+  WINDOWS_OUTPUT "${every_answer}${prompt}${closing}")
 
 # What only the built program shows: the bytes as its platform reads them,
 # its command line, its standard streams and what it leaves of them.
