@@ -1,5 +1,5 @@
-# Read at configure time: CPack's settings, for the Windows zip alone.
-# From a Windows build, cpack makes charinspect-VERSION-win64.zip.
+# Read at configure time: CPack's settings, for a zip of the install. From
+# a Windows build, cpack makes the Windows zip, charinspect-VERSION-win64.zip.
 set(CPACK_PACKAGE_NAME charinspect)
 set(CPACK_PACKAGE_VENDOR "the charinspect authors")
 set(CPACK_GENERATOR ZIP)

@@ -1,7 +1,6 @@
-# Run by CPack once it has made a package. strip-nondeterminism dates each
-# entry SOURCE_DATE_EPOCH, or else, as dpkg-buildpackage dates the .debs,
-# by debian/changelog's first entry, in UTC, and gives each the owner root
-# and the mode 0644 or 0755: the same commit gives the same bytes anywhere.
+# Run by CPack once it has made a package: strip-nondeterminism dates each
+# entry SOURCE_DATE_EPOCH or else, as dpkg-buildpackage dates the .debs, by
+# debian/changelog's first entry, and gives each root and 0644 or 0755.
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
   execute_process(COMMAND dpkg-parsechangelog -l "${CPACK_CHARINSPECT_CHANGELOG}" -S Timestamp
