@@ -1,6 +1,6 @@
 # Run by CPack once it has made a package: strip-nondeterminism dates each
 # entry SOURCE_DATE_EPOCH or else, as dpkg-buildpackage dates the .debs, by
-# debian/changelog's first entry, and gives each root and 0644 or 0755.
+# debian/changelog's first entry, with the owner root, mode 0644 or 0755.
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
   execute_process(COMMAND dpkg-parsechangelog -l "${CPACK_CHARINSPECT_CHANGELOG}" -S Timestamp
