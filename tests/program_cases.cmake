@@ -183,7 +183,8 @@ program_case(a_full_output_ends_the_program_before_any_read NEEDS /dev/full
 # Under strace: four write calls for each character answered and two a run,
 # as each line is written as soon as it is complete, and the input read in
 # blocks; and a close of standard output that fails, as some file systems
-# report a failed write only then. A sanitized build's LeakSanitizer can't
+# report a failed write only then: the close that a first run makes of it is
+# the one that a second run's fails. A sanitized build's LeakSanitizer can't
 # run under strace.
 set(strace "env ASAN_OPTIONS=detect_leaks=0 strace -o trace")
 string(REPEAT "a" 5000 long_input)
@@ -193,7 +194,8 @@ program_case(each_line_is_one_write_and_the_input_is_read_in_blocks NEEDS strace
   INPUT "${long_input}~"
   OUTPUT "20002 write calls, the input read in blocks\n")
 program_case(a_failed_close_is_a_write_error NEEDS strace
-  SHELL "${strace} -P \"$(pwd -P)/out\" -e trace=close -e inject=close:error=EIO charinspect >out; s=$?; cat out; exit $s"
+  SHELL "${strace} -e trace=close charinspect </dev/null >/dev/null && n=$(grep -n '^close(1)' trace | cut -d: -f1) &&
+    ${strace} -e trace=close -e inject=close:error=EIO:when=$n charinspect"
   INPUT "~"
   OUTPUT "${prompt}${closing}"
   ERROR "charinspect: write error: Input/output error\n"
