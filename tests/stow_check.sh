@@ -64,10 +64,15 @@ check_found() { # PREFIX
 # The removal, where the user's FILE is in the way: stow 2.4 passes over
 # it; stow 2.3 refuses, and then the removal does nothing, and with the
 # file moved away takes charinspect out, and the file goes back.
+stow_2_3=$(stow --version | grep -c ' 2\.3\.')
 refused_removal_then_removal() { # PREFIX FILE
 	local kept
 	kept=$(snapshot "$1")
-	run / "$removal" 2>/dev/null && return
+	if run / "$removal" 2>/dev/null; then
+		((!stow_2_3)) || fail "stow 2.3 took charinspect out past $1/$2"
+		return
+	fi
+	((stow_2_3)) || fail "stow $(stow --version) refused the removal past $1/$2"
 	[[ $(snapshot "$1") == "$kept" ]] || fail "the refused removal changed $1"
 	as_user mv -- "$1/$2" "$tmp/places/moved" && { run / "$removal" || fail "the removal from $1"; }
 	as_user mv -- "$tmp/places/moved" "$1/$2"

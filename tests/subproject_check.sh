@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # subproject_check.sh SOURCE CMAKE CPACK CXX
 #
-# Builds the project in parent/, which holds charinspect from SOURCE. By
-# default charinspect adds its program and its library and nothing else:
-# no tests, no package settings, nothing to install. Asked to install, it
-# installs its own files beside the parent's.
+# BUILDING.md's use within another project: the project in parent/, which
+# holds charinspect from SOURCE, built, tested, packaged and installed, and
+# installed again with charinspect's install rules asked for.
 set -uo pipefail
 source=$1 cmake=$2 cpack=$3 cxx=$4
 # shellcheck source=tests/shell_test_helpers.sh
