@@ -151,9 +151,13 @@ function(program_case name)
       set(PROGRAM ${SILENT_FAILURE})
     endif()
     set(command ${EMULATOR} ${PROGRAM} ${arg_ARGS})
+    # A sanitized program's AddressSanitizer refuses to come after a
+    # preloaded library unless told, and the watch, which only passes each
+    # call on, may come first.
     if(arg_WATCH_CLOSED_STDOUT)
       link(${CLOSED_STDOUT_WATCH} closed_stdout_watch.so)
-      set(command ${CMAKE_COMMAND} -E env LD_PRELOAD=./closed_stdout_watch.so ${command})
+      set(command ${CMAKE_COMMAND} -E env LD_PRELOAD=./closed_stdout_watch.so ASAN_OPTIONS=verify_asan_link_order=0
+        ${command})
     endif()
     if(arg_NEXT_READER)
       set(command ${SHELL} -c "\"$@\"\ncat" sh ${command})
