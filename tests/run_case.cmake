@@ -23,7 +23,8 @@ set(temporary "")
 if(DEFINED UNIT_CASES)
   set(unit_cases "")
 elseif(DEFINED CONFIG)
-  include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, SILENT_FAILURE, CLOSED_STDOUT_WATCH, EMULATOR, WINDOWS, SHELL
+  # PROGRAM, SILENT_FAILURE, CLOSED_STDOUT_WATCH, EMULATOR, WINDOWS, SHELL
+  include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake)
   set(work ${CMAKE_CURRENT_BINARY_DIR})
 elseif(DEFINED PROGRAM)
   get_filename_component(PROGRAM "${PROGRAM}" ABSOLUTE)
@@ -140,9 +141,9 @@ function(program_case name)
 
   set(streams INPUT_FILE ${stdin} OUTPUT_FILE ${dir}/output ERROR_FILE ${dir}/error RESULT_VARIABLE status TIMEOUT 30
     WORKING_DIRECTORY ${dir})
-  # What the program finds by a path, it finds through a link in the case's
-  # folder, by a path relative to it: a PATH entry or LD_PRELOAD holds no
-  # :, and LD_PRELOAD no blank either, whatever the build's folder holds.
+  # An entry of PATH or LD_PRELOAD ends at a :, and one of LD_PRELOAD at a
+  # blank too: whatever the build folder's path holds, what is found by
+  # them is found through a link in the case's folder, named relative to it.
   if(DEFINED arg_SHELL)
     link(${PROGRAM} bin/charinspect)
     execute_process(COMMAND ${SHELL} -c "PATH=\"bin:$PATH\"; ${arg_SHELL}" ${streams})
@@ -152,8 +153,8 @@ function(program_case name)
     endif()
     set(command ${EMULATOR} ${PROGRAM} ${arg_ARGS})
     # A sanitized program's AddressSanitizer refuses to come after a
-    # preloaded library unless told, and the watch, which only passes each
-    # call on, may come first.
+    # preloaded library unless told to allow it; the watch, which only
+    # passes each call on, may come first.
     if(arg_WATCH_CLOSED_STDOUT)
       link(${CLOSED_STDOUT_WATCH} closed_stdout_watch.so)
       set(command ${CMAKE_COMMAND} -E env LD_PRELOAD=./closed_stdout_watch.so ASAN_OPTIONS=verify_asan_link_order=0
