@@ -31,6 +31,17 @@ static void give_back_read_ahead()
 #endif
 }
 
+// Closes standard output, once the streams that write to it have let go of
+// it: the library flushes std::cout and std::wcout as the program exits,
+// and a stream with no buffer is left alone, where one with a buffer over
+// the closed stdout would flush it.
+static bool close_standard_output()
+{
+	std::cout.rdbuf(nullptr);
+	std::wcout.rdbuf(nullptr);
+	return std::fclose(stdout) == 0;
+}
+
 int main()
 {
 	// The standard streams keep their own buffers where the library
@@ -49,7 +60,7 @@ int main()
 	int read_error = errno;
 	// Some file systems report a failed write only when the file is
 	// closed: standard output is closed here, while that can be told.
-	bool write_failed = !std::cout.flush() || std::fclose(stdout) != 0;
+	bool write_failed = !std::cout.flush() || !close_standard_output();
 	int write_error = errno;
 	if (read_failed)
 		status = fail("read", read_error);

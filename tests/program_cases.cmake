@@ -9,11 +9,17 @@
 #   [ARGS arg...]               the command line
 #   [SHELL line]                or a POSIX shell's command line, in which
 #                               charinspect is the program, run in a folder
-#                               of the case's own: run only where the host
-#                               has the shell and runs the program natively
+#                               of the case's own, whence the PATH finds it
+#                               (a line that leaves the folder loses it):
+#                               run only where the host has the shell and
+#                               runs the program natively
 #   [NEXT_READER]               cat reads the same input after the program
 #   [SILENT_FAILURE]            main over a loop that fails a stream ("r"
 #                               the input, "w" the output) with errno at 0
+#   [WATCH_CLOSED_STDOUT]       with closed_stdout_watch.c preloaded, which
+#                               reports on standard error each stdio call
+#                               on stdout after its fclose: run only in a
+#                               native build on Linux
 #   [NEEDS path | program]      skipped where there is no such file, or no
 #                               such program on the PATH
 #   [ANSWERS code...]           the output: a prompt and an answer for each
@@ -92,6 +98,9 @@ program_case(a_write_error_without_errno_is_reported SILENT_FAILURE
   INPUT "w"
   ERROR "charinspect: write error\n"
   STATUS 1)
+# Standard output once closed is left alone, by the C++ library too as the
+# program exits.
+program_case(nothing_touches_the_closed_output WATCH_CLOSED_STDOUT INPUT "a~" OUTPUT "${a}${prompt}${closing}")
 
 # Failures that only a shell can set up: a closed input, a reader that goes
 # away without a SIGPIPE, a file that fills up part way through, and two

@@ -7,9 +7,9 @@
 #   cmake -D CASE=name -D CONFIG=config -P run_case.cmake
 # On its own, it runs every case (or the one CASE names) against a program
 # built or installed anywhere, in a temporary folder of its own, and skips
-# the cases that need the build's charinspect_silent_failure; EMULATOR, a
-# list, runs a program built for another platform, and WINDOWS=ON expects
-# Windows' texts:
+# the cases that need the build's charinspect_silent_failure or its closed
+# stdout watch; EMULATOR, a list, runs a program built for another
+# platform, and WINDOWS=ON expects Windows' texts:
 #   cmake -D PROGRAM=/usr/bin/charinspect -P tests/run_case.cmake
 #   cmake -D PROGRAM=charinspect.exe -D EMULATOR=wine -D WINDOWS=ON -P tests/run_case.cmake
 # For the unit tests, it writes each case that the loop alone decides (no
@@ -23,7 +23,8 @@ set(temporary "")
 if(DEFINED UNIT_CASES)
   set(unit_cases "")
 elseif(DEFINED CONFIG)
-  include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, SILENT_FAILURE, EMULATOR, WINDOWS, SHELL
+  # PROGRAM, SILENT_FAILURE, CLOSED_STDOUT_WATCH, EMULATOR, WINDOWS, SHELL
+  include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake)
   set(work ${CMAKE_CURRENT_BINARY_DIR})
 elseif(DEFINED PROGRAM)
   get_filename_component(PROGRAM "${PROGRAM}" ABSOLUTE)
@@ -70,12 +71,21 @@ function(check what expected actual_file)
   endif()
 endfunction()
 
+# Links the case's file to target, in place of the link that an earlier run
+# made.
+function(link target file)
+  file(REMOVE "${dir}/${file}")
+  get_filename_component(folder "${dir}/${file}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  file(CREATE_LINK "${target}" "${dir}/${file}" COPY_ON_ERROR SYMBOLIC)
+endfunction()
+
 function(program_case name)
   if(DEFINED CASE AND NOT name STREQUAL CASE)
     return()
   endif()
   set(found TRUE PARENT_SCOPE)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NEXT_READER;SILENT_FAILURE"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NEXT_READER;SILENT_FAILURE;WATCH_CLOSED_STDOUT"
     "INPUT;STDIN;SHELL;NEEDS;OUTPUT;ERROR;STATUS;WINDOWS_OUTPUT;WINDOWS_ERROR" "ARGS;ANSWERS")
   if(DEFINED arg_ANSWERS)
     set(arg_OUTPUT "")
@@ -86,8 +96,8 @@ function(program_case name)
     string(APPEND arg_OUTPUT "${prompt}${closing}")
   endif()
   if(DEFINED UNIT_CASES)
-    if(NOT (DEFINED arg_ARGS OR DEFINED arg_SHELL OR arg_NEXT_READER OR arg_SILENT_FAILURE OR DEFINED arg_ERROR
-        OR DEFINED arg_STATUS))
+    if(NOT (DEFINED arg_ARGS OR DEFINED arg_SHELL OR arg_NEXT_READER OR arg_SILENT_FAILURE OR arg_WATCH_CLOSED_STDOUT
+        OR DEFINED arg_ERROR OR DEFINED arg_STATUS))
       unit_case()
       set(unit_cases "${unit_cases}" PARENT_SCOPE)
     endif()
@@ -95,10 +105,10 @@ function(program_case name)
   endif()
   if(arg_SILENT_FAILURE AND NOT SILENT_FAILURE)
     set(skip "it needs a build's charinspect_silent_failure")
+  elseif(arg_WATCH_CLOSED_STDOUT AND NOT CLOSED_STDOUT_WATCH)
+    set(skip "it needs the closed stdout watch of a native build on Linux")
   elseif(DEFINED arg_SHELL AND NOT (SHELL AND NOT EMULATOR))
     set(skip "a shell's command line needs a POSIX shell on the host that runs the program natively")
-  elseif(DEFINED arg_SHELL AND NOT PROGRAM MATCHES "/charinspect$")
-    set(skip "a shell's command line calls the program charinspect, and ${PROGRAM} is named otherwise")
   elseif(arg_NEXT_READER AND NOT SHELL)
     set(skip "a second reader of the input needs a Unix shell on the host")
   elseif(DEFINED arg_NEEDS)
@@ -131,16 +141,25 @@ function(program_case name)
 
   set(streams INPUT_FILE ${stdin} OUTPUT_FILE ${dir}/output ERROR_FILE ${dir}/error RESULT_VARIABLE status TIMEOUT 30
     WORKING_DIRECTORY ${dir})
+  # An entry of PATH or LD_PRELOAD ends at a :, and one of LD_PRELOAD at a
+  # blank too: whatever the build folder's path holds, what is found by
+  # them is found through a link in the case's folder, named relative to it.
   if(DEFINED arg_SHELL)
-    # The program's folder comes in as $0, so that no character of its
-    # path means anything to the shell.
-    get_filename_component(program_dir ${PROGRAM} DIRECTORY)
-    execute_process(COMMAND ${SHELL} -c "PATH=\"$0:$PATH\"; ${arg_SHELL}" ${program_dir} ${streams})
+    link(${PROGRAM} bin/charinspect)
+    execute_process(COMMAND ${SHELL} -c "PATH=\"bin:$PATH\"; ${arg_SHELL}" ${streams})
   else()
     if(arg_SILENT_FAILURE)
       set(PROGRAM ${SILENT_FAILURE})
     endif()
     set(command ${EMULATOR} ${PROGRAM} ${arg_ARGS})
+    # A sanitized program's AddressSanitizer refuses to come after a
+    # preloaded library unless told to allow it; the watch, which only
+    # passes each call on, may come first.
+    if(arg_WATCH_CLOSED_STDOUT)
+      link(${CLOSED_STDOUT_WATCH} closed_stdout_watch.so)
+      set(command ${CMAKE_COMMAND} -E env LD_PRELOAD=./closed_stdout_watch.so ASAN_OPTIONS=verify_asan_link_order=0
+        ${command})
+    endif()
     if(arg_NEXT_READER)
       set(command ${SHELL} -c "\"$@\"\ncat" sh ${command})
     endif()
