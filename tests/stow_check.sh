@@ -34,6 +34,12 @@ install=$(doc_block 'cmake --install build --prefix ~/.local') removal=$(doc_blo
 snapshot() { # FOLDER
 	(cd "$1" && find . ! -type d -printf '%y %p %l\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
 }
+# What each file of a folder is, links followed, but in the stow folders:
+# its path, and the path that it resolves to.
+resolved() { # FOLDER
+	(cd "$1" && find -L . \( -path ./stow -o -path ./charinspect \) -prune -o ! -type d -print0 |
+		while IFS= read -r -d '' file; do printf '%s %s\n' "$file" "$(realpath -- "$file")"; done | LC_ALL=C sort)
+}
 put() { as_user mkdir -p -- "$(dirname "$1")" && as_user tee -- "$1" >/dev/null <<<"$2"; } # FILE TEXT
 # A package of the user's in stow's folder DIR, stowed or taken out with
 # stow's defaults, which fold what they can.
@@ -80,7 +86,7 @@ refused_removal_then_removal() { # PREFIX FILE
 
 # Each home: a name, and what the user has there.
 cases=("apps [1]; \"q\" 'q' ü|folding" 'star * and ?|files' "dollar \$HOME ]==]|environment" '-leading|folded'
-	'dots é|dotfiles' 'my (bin)|own_link' "marked 'x'|marked")
+	'dots é|dotfiles' 'my (bin)|own_link' "marked 'x'|marked" 'deep; & marked|marked_deep')
 for i in "${!cases[@]}"; do
 	export HOME_FOR_USER="$tmp/places/$i/${cases[i]%|*}"
 	has=${cases[i]#*|} prefix=$HOME_FOR_USER/.local
@@ -121,14 +127,16 @@ for i in "${!cases[@]}"; do
 		environment=(DESTDIR="$tmp/places/destdir")
 	fi
 	# Another package in stow's usual folder, ~/.local/stow; stowed first,
-	# it holds bin as a link, which stow splits where a .stow file marks
-	# that folder, and else refuses.
-	if [[ $has == @(folding|folded|marked) ]]; then
-		put "$prefix/stow/other/bin/other" other && put "$prefix/stow/other/share/man/man1/other.1" other
+	# it holds bin, and share but where marked, as links. Stow refuses
+	# them, but where a .stow file marks that folder: there it splits bin
+	# alone, and stops at share with an error.
+	if [[ $has == @(folding|folded|marked|marked_deep) ]]; then
+		put "$prefix/stow/other/bin/other" other
+		[[ $has == marked ]] || put "$prefix/stow/other/share/man/man1/other.1" other
 	fi
-	[[ $has == marked ]] && put "$prefix/stow/.stow" ''
-	[[ $has == @(folded|marked) ]] && stow_other "$prefix/stow" other
-	before=$(snapshot "$prefix")
+	[[ $has == marked* ]] && put "$prefix/stow/.stow" ''
+	[[ $has == @(folded|marked|marked_deep) ]] && stow_other "$prefix/stow" other
+	before=$(snapshot "$prefix") before_resolved=$(resolved "$prefix")
 	if [[ $has == environment ]]; then
 		# Stow links nothing while the user's file is in the way, and names
 		# it, and the removal is refused or passes over it.
@@ -140,11 +148,13 @@ for i in "${!cases[@]}"; do
 		refused_removal_then_removal "$prefix" bin/charinspect
 		# Moved away, it no longer stands in the way.
 		as_user mv -- "$prefix/bin/charinspect" "$tmp/places/mine"
-	elif [[ $has == folded ]]; then
-		# Stow refuses, and names the link; once the other package is
-		# restowed without folding, it links.
+	elif [[ $has == @(folded|marked_deep) ]]; then
+		# Stow changes nothing and says so, naming the link where it is not
+		# marked; once the other package is restowed without folding, it
+		# links.
 		err=$(run "$src" "$install" 2>&1) && fail "the install into $prefix, where bin is another package's link"
-		[[ $err == *"not owned by stow"*bin* ]] || fail "stow's refusal: $err"
+		[[ $err == *"not owned by stow"*bin* || ($has == marked_deep && $err == *ERROR*share*) ]] || fail "stow's refusal: $err"
+		[[ $(snapshot "$prefix" | grep -vF ' ./charinspect/') == "$before" ]] || fail "the refused install changed $prefix"
 		stow_other "$prefix/stow" other --no-folding -R
 		before=$(snapshot "$prefix" | grep -vF ' ./charinspect/')
 	fi
@@ -155,16 +165,18 @@ for i in "${!cases[@]}"; do
 		stow_other "$prefix/stow" other
 		stow_other "$prefix/stow" other -D
 		check_found "$prefix"
-		# Cut short, within a second of the build: a program written in
-		# part, which CMake takes for up to date by its time, or in whole
-		# without its mode, or not at all; the removal and the install mend
-		# it.
+		# Cut short: a program written in part, or in whole without its
+		# mode, or not at all; the removal and the install mend it.
 		program=$prefix/charinspect/charinspect/bin/charinspect
-		as_user truncate -s 100 -- "$program" && as_user touch -r "$src/build/charinspect" -- "$program"
-		[[ $(run "$src" "$install") == *Up-to-date:*/bin/charinspect* && $(stat -c %s -- "$program") == 100 ]] ||
-			fail "the install over a program cut short copied it"
 		for cut in 'truncate -s 100' 'chmod 644' 'rm'; do
-			[[ $cut == truncate* ]] || { read -ra cut <<<"$cut" && as_user "${cut[@]}" -- "$program"; }
+			read -ra cut <<<"$cut" && as_user "${cut[@]}" -- "$program"
+			if [[ ${cut[0]} == truncate ]]; then
+				# Written within a second of the build, CMake takes it for
+				# up to date by its time alone, and the install keeps it.
+				as_user touch -r "$src/build/charinspect" -- "$program"
+				[[ $(run "$src" "$install") == *Up-to-date:*/bin/charinspect* && $(stat -c %s -- "$program") == 100 ]] ||
+					fail "the install alone replaced a program cut short"
+			fi
 			{ run / "$removal" && run "$src" "$install" >/dev/null; } || fail "the removal and the install after ${cut[*]}"
 			check_found "$prefix"
 		done
@@ -179,10 +191,14 @@ for i in "${!cases[@]}"; do
 	esac
 	[[ $has == files ]] || run / "$removal" || fail "the removal from $prefix"
 	[[ $has != environment ]] || as_user mv -- "$tmp/places/mine" "$prefix/bin/charinspect"
-	# Split by stow 2.3 and 2.4 alike, the other package folds again.
-	[[ $has != marked ]] || stow_other "$prefix/stow" other -R
 	aliases='' environment=()
-	[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
+	if [[ $has == marked ]]; then
+		# Split, by stow 2.3 and 2.4 alike, bin stays a folder, of links
+		# to what it held.
+		[[ ! -L $prefix/bin && $(resolved "$prefix") == "$before_resolved" ]] || fail "$prefix/bin was not split"
+	else
+		[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
+	fi
 	[[ $has != dotfiles || $(snapshot "$dotfiles") == "$dotfiles_before" ]] || fail "the dotfiles are not as they were"
 done
 exit $status
