@@ -3,7 +3,7 @@
 #
 # BUILDING.md's lines that stow an install into ~/.local and take it out,
 # run as they stand there, in homes of hostile names that hold what users
-# keep in them.
+# keep in them, and with what users set.
 set -uo pipefail
 source=$1 cmake=$2 cxx=$3
 # shellcheck source=tests/shell_test_helpers.sh
@@ -195,7 +195,7 @@ for i in "${!cases[@]}"; do
 	if [[ $has == marked ]]; then
 		# Split, by stow 2.3 and 2.4 alike, bin stays a folder, of links
 		# to what it held.
-		[[ ! -L $prefix/bin && $(resolved "$prefix") == "$before_resolved" ]] || fail "$prefix/bin was not split"
+		[[ ! -L $prefix/bin && $(resolved "$prefix") == "$before_resolved" ]] || fail "$prefix is not as it was before, but for bin split"
 	else
 		[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
 	fi
