@@ -3,7 +3,7 @@
 #
 # BUILDING.md's lines that stow an install into ~/.local and take it out,
 # run as they stand there, in homes of hostile names that hold what users
-# keep in them.
+# keep in them, and with what users set.
 set -uo pipefail
 source=$1 cmake=$2 cxx=$3
 # shellcheck source=tests/shell_test_helpers.sh
@@ -34,16 +34,22 @@ install=$(doc_block 'cmake --install build --prefix ~/.local') removal=$(doc_blo
 snapshot() { # FOLDER
 	(cd "$1" && find . ! -type d -printf '%y %p %l\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
 }
+# What each file of a folder is, links followed, but in the stow folders:
+# its path, and the path that it resolves to.
+resolved() { # FOLDER
+	(cd "$1" && find -L . \( -path ./stow -o -path ./charinspect \) -prune -o ! -type d -print0 |
+		while IFS= read -r -d '' file; do printf '%s %s\n' "$file" "$(realpath -- "$file")"; done | LC_ALL=C sort)
+}
 put() { as_user mkdir -p -- "$(dirname "$1")" && as_user tee -- "$1" >/dev/null <<<"$2"; } # FILE TEXT
 # A package of the user's in stow's folder DIR, stowed or taken out with
 # stow's defaults, which fold what they can.
 stow_other() { (cd "$1" && as_user stow "${@:3}" "$2") || fail "stow ${*:3} $2 in $1"; } # DIR PACKAGE [OPTION...]
 # Runs a block in bash, from DIR, as the user types it, with the user's
-# aliases where $aliases names a file of them. bash expands the name, so
-# it may hold no "$".
-aliases=
+# aliases where $aliases names a file of them, and the user's variables
+# of $environment. bash expands the name, so it may hold no "$".
+aliases='' environment=()
 run() { # DIR BLOCK
-	(cd "$1" && as_user env PATH="$(dirname "$cmake"):$PATH" BASH_ENV="$aliases" bash -c "$2")
+	(cd "$1" && as_user env PATH="$(dirname "$cmake"):$PATH" BASH_ENV="$aliases" "${environment[@]}" bash -c "$2")
 }
 # The program and its page are found from the prefix, and what the install
 # made there is no link to a folder, so that what others install there
@@ -79,8 +85,8 @@ refused_removal_then_removal() { # PREFIX FILE
 }
 
 # Each home: a name, and what the user has there.
-cases=("apps [1]; \"q\" 'q' ü|folding" 'star * and ?|files' "dollar \$HOME ]==]|adopt" '-leading|folded'
-	'dots é|dotfiles' 'my (bin)|own_link' "marked 'x'|marked")
+cases=("apps [1]; \"q\" 'q' ü|folding" 'star * and ?|files' "dollar \$HOME ]==]|environment" '-leading|folded'
+	'dots é|dotfiles' 'my (bin)|own_link' "marked 'x'|marked" 'deep; & marked|marked_deep')
 for i in "${!cases[@]}"; do
 	export HOME_FOR_USER="$tmp/places/$i/${cases[i]%|*}"
 	has=${cases[i]#*|} prefix=$HOME_FOR_USER/.local
@@ -100,7 +106,8 @@ for i in "${!cases[@]}"; do
 		# removal takes out what the install wrote.
 		as_user mkdir -- "$HOME_FOR_USER/bin" && as_user ln -s ../bin "$prefix/bin"
 		before=$(snapshot "$prefix")
-		run "$src" "$install" >/dev/null 2>&1 && fail "the install through the user's own link $prefix/bin"
+		err=$(run "$src" "$install" 2>&1) && fail "the install through the user's own link $prefix/bin"
+		[[ $err == *"not owned by stow"*bin* ]] || fail "stow's refusal: $err"
 		refused_removal_then_removal "$prefix" bin
 		[[ $(snapshot "$prefix") == "$before" && -z $(ls -A "$HOME_FOR_USER/bin") ]] || fail "$prefix is not as it was before"
 		continue
@@ -110,43 +117,46 @@ for i in "${!cases[@]}"; do
 		put "$prefix/share/doc/mine.txt" mine
 	fi
 	# --adopt, common among those who keep their dotfiles with stow, in a
-	# .stowrc and an alias, over the user's own program of the same name.
-	if [[ $has == adopt ]]; then
+	# .stowrc and an alias, over the user's own program of the same name,
+	# and a DESTDIR left from a package's build.
+	if [[ $has == environment ]]; then
 		put "$HOME_FOR_USER/.stowrc" --adopt
 		aliases=$tmp/places/aliases
 		put "$aliases" "shopt -s expand_aliases; alias stow='stow --adopt'"
 		put "$prefix/bin/charinspect" mine
+		environment=(DESTDIR="$tmp/places/destdir")
 	fi
 	# Another package in stow's usual folder, ~/.local/stow; stowed first,
-	# it holds bin as a link, which stow splits where a .stow file marks
-	# that folder.
-	if [[ $has == @(folding|folded|marked) ]]; then
-		put "$prefix/stow/other/bin/other" other && put "$prefix/stow/other/share/man/man1/other.1" other
+	# it holds bin, and share but where marked, as links. Stow refuses
+	# them, but where a .stow file marks that folder: there it splits bin
+	# alone, and stops at share with an error.
+	if [[ $has == @(folding|folded|marked|marked_deep) ]]; then
+		put "$prefix/stow/other/bin/other" other
+		[[ $has == marked ]] || put "$prefix/stow/other/share/man/man1/other.1" other
 	fi
-	[[ $has == marked ]] && put "$prefix/stow/.stow" ''
-	[[ $has == @(folded|marked) ]] && stow_other "$prefix/stow" other
-	before=$(snapshot "$prefix")
-	if [[ $has == adopt ]]; then
-		# Stow links nothing while the user's file is in the way, and the
-		# removal is refused or passes over it.
-		run "$src" "$install" >/dev/null 2>&1 && fail "the install over the user's own charinspect in $prefix"
+	[[ $has == marked* ]] && put "$prefix/stow/.stow" ''
+	[[ $has == @(folded|marked|marked_deep) ]] && stow_other "$prefix/stow" other
+	before=$(snapshot "$prefix") before_resolved=$(resolved "$prefix")
+	if [[ $has == environment ]]; then
+		# Stow links nothing while the user's file is in the way, and names
+		# it, and the removal is refused or passes over it.
+		err=$(run "$src" "$install" 2>&1) && fail "the install over the user's own charinspect in $prefix"
+		[[ $err == *bin/charinspect* ]] || fail "stow's refusal: $err"
 		[[ ! -L $prefix/bin/charinspect && $(<"$prefix/bin/charinspect") == mine ]] ||
 			fail "the refused install changed the user's $prefix/bin/charinspect"
+		[[ ! -e $tmp/places/destdir ]] || fail "the install wrote under DESTDIR"
 		refused_removal_then_removal "$prefix" bin/charinspect
 		# Moved away, it no longer stands in the way.
 		as_user mv -- "$prefix/bin/charinspect" "$tmp/places/mine"
-	elif [[ $has == @(folded|marked) ]]; then
-		# Stow refuses, but for a marked folder in stow 2.4, which splits
-		# the link; once the other package is restowed, it links.
-		split=
-		if ! err=$(run "$src" "$install" 2>&1); then
-			[[ $has == marked || $err == *"not owned by stow"*bin* ]] || fail "stow's refusal: $err"
-			stow_other "$prefix/stow" other --no-folding -R
-			before=$(snapshot "$prefix" | grep -vF ' ./charinspect/')
-		else
-			[[ $has == marked ]] || fail "the install into $prefix, where bin is another package's link"
-			split=1
-		fi
+	elif [[ $has == @(folded|marked_deep) ]]; then
+		# Stow changes nothing and says so, naming the link where it is not
+		# marked; once the other package is restowed without folding, it
+		# links.
+		err=$(run "$src" "$install" 2>&1) && fail "the install into $prefix, where bin is another package's link"
+		[[ $err == *"not owned by stow"*bin* || ($has == marked_deep && $err == *ERROR*share*) ]] || fail "stow's refusal: $err"
+		[[ $(snapshot "$prefix" | grep -vF ' ./charinspect/') == "$before" ]] || fail "the refused install changed $prefix"
+		stow_other "$prefix/stow" other --no-folding -R
+		before=$(snapshot "$prefix" | grep -vF ' ./charinspect/')
 	fi
 	run "$src" "$install" >/dev/null || fail "the install into $prefix"
 	check_found "$prefix"
@@ -155,12 +165,18 @@ for i in "${!cases[@]}"; do
 		stow_other "$prefix/stow" other
 		stow_other "$prefix/stow" other -D
 		check_found "$prefix"
-		# Cut short, within a second of the build, which CMake then takes
-		# for up to date: a program written in part, or in whole without
-		# its mode, or not at all; the removal and the install mend it.
+		# Cut short: a program written in part, or in whole without its
+		# mode, or not at all; the removal and the install mend it.
 		program=$prefix/charinspect/charinspect/bin/charinspect
 		for cut in 'truncate -s 100' 'chmod 644' 'rm'; do
 			read -ra cut <<<"$cut" && as_user "${cut[@]}" -- "$program"
+			if [[ ${cut[0]} == truncate ]]; then
+				# Written within a second of the build, CMake takes it for
+				# up to date by its time alone, and the install keeps it.
+				as_user touch -r "$src/build/charinspect" -- "$program"
+				[[ $(run "$src" "$install") == *Up-to-date:*/bin/charinspect* && $(stat -c %s -- "$program") == 100 ]] ||
+					fail "the install alone replaced a program cut short"
+			fi
 			{ run / "$removal" && run "$src" "$install" >/dev/null; } || fail "the removal and the install after ${cut[*]}"
 			check_found "$prefix"
 		done
@@ -174,10 +190,15 @@ for i in "${!cases[@]}"; do
 		;;
 	esac
 	[[ $has == files ]] || run / "$removal" || fail "the removal from $prefix"
-	[[ $has != adopt ]] || as_user mv -- "$tmp/places/mine" "$prefix/bin/charinspect"
-	[[ $has != marked || ! $split ]] || stow_other "$prefix/stow" other -R
-	aliases=
-	[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
+	[[ $has != environment ]] || as_user mv -- "$tmp/places/mine" "$prefix/bin/charinspect"
+	aliases='' environment=()
+	if [[ $has == marked ]]; then
+		# Split, by stow 2.3 and 2.4 alike, bin stays a folder, of links
+		# to what it held.
+		[[ ! -L $prefix/bin && $(resolved "$prefix") == "$before_resolved" ]] || fail "$prefix is not as it was before, but for bin split"
+	else
+		[[ $(snapshot "$prefix") == "$before" ]] || fail "$prefix is not as it was before"
+	fi
 	[[ $has != dotfiles || $(snapshot "$dotfiles") == "$dotfiles_before" ]] || fail "the dotfiles are not as they were"
 done
 exit $status
