@@ -7,8 +7,7 @@
 
 // Prompts for and reports one character after another until "~" is read,
 // the input ends or the output fails, then writes the closing line. Each
-// prompt is flushed before the read that answers it, so the input needs no
-// tie to the output. Returns 0.
+// prompt is flushed before the read that answers it. Returns 0.
 int inspect_characters(std::istream &input, std::ostream &output);
 
 #endif

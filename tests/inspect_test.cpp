@@ -13,7 +13,7 @@
 
 namespace {
 
-// The program's cases that the loop alone decides, from program_cases.cmake.
+// The cases of loop_cases.inc.
 TEST(inspect_characters, program_cases)
 {
 	using namespace std::string_literals;

@@ -1,8 +1,6 @@
 # The program's cases: what it writes for a given standard input. Each runs
-# against the built program or a package's, as run_case.cmake runs them, and
-# those that the loop alone decides run against the library too, in the unit
-# tests. Texts are written with \n for a line end; on Windows each becomes
-# CR LF.
+# as run_case.cmake runs it. Texts are written with \n for a line end; on
+# Windows each becomes CR LF.
 #
 # program_case(NAME
 #   [INPUT text | STDIN path]   what standard input holds (else nothing), or is
@@ -14,8 +12,8 @@
 #                               run only where the host has the shell and
 #                               runs the program natively
 #   [NEXT_READER]               cat reads the same input after the program
-#   [SILENT_FAILURE]            main over a loop that fails a stream ("r"
-#                               the input, "w" the output) with errno at 0
+#   [SILENT_FAILURE]            charinspect_silent_failure in its place,
+#                               as silent_failure.cpp tells
 #   [WATCH_CLOSED_STDOUT]       with closed_stdout_watch.c preloaded, which
 #                               reports on standard error each stdio call
 #                               on stdout after its fclose: run only in a
@@ -191,9 +189,8 @@ program_case(a_full_output_ends_the_program_before_any_read NEEDS /dev/full
 
 # Under strace: four write calls for each character answered and two a run,
 # as each line is written as soon as it is complete, and the input read in
-# blocks; and a close of standard output that fails, as some file systems
-# report a failed write only then: the close that a first run makes of it is
-# the one that a second run's fails. A sanitized build's LeakSanitizer can't
+# blocks; and a close of standard output that fails: the close that a first
+# run makes of it is the one that a second run's fails. A sanitized build's LeakSanitizer can't
 # run under strace.
 set(strace "env ASAN_OPTIONS=detect_leaks=0 strace -o trace")
 string(REPEAT "a" 5000 long_input)
