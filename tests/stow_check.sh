@@ -67,9 +67,8 @@ check_found() { # PREFIX
 	done
 	as_user rm -- "$1/bin/later" "$1/share/man/man1/later.1"
 }
-# The removal, where the user's FILE is in the way: stow 2.4 passes over
-# it; stow 2.3 refuses, and then the removal does nothing, and with the
-# file moved away takes charinspect out, and the file goes back.
+# The removal, where the user's FILE is in the way, as BUILDING.md tells of
+# stow 2.3 and 2.4; then with the file moved away, and the file back.
 stow_2_3=$(stow --version | grep -c ' 2\.3\.')
 refused_removal_then_removal() { # PREFIX FILE
 	local kept
@@ -127,9 +126,9 @@ for i in "${!cases[@]}"; do
 		environment=(DESTDIR="$tmp/places/destdir")
 	fi
 	# Another package in stow's usual folder, ~/.local/stow; stowed first,
-	# it holds bin, and share but where marked, as links. Stow refuses
-	# them, but where a .stow file marks that folder: there it splits bin
-	# alone, and stops at share with an error.
+	# it holds bin, and share but where marked, as links. Where a .stow
+	# file marks that folder, stow splits bin alone, and stops at share
+	# with an error.
 	if [[ $has == @(folding|folded|marked|marked_deep) ]]; then
 		put "$prefix/stow/other/bin/other" other
 		[[ $has == marked ]] || put "$prefix/stow/other/share/man/man1/other.1" other
@@ -138,8 +137,7 @@ for i in "${!cases[@]}"; do
 	[[ $has == @(folded|marked|marked_deep) ]] && stow_other "$prefix/stow" other
 	before=$(snapshot "$prefix") before_resolved=$(resolved "$prefix")
 	if [[ $has == environment ]]; then
-		# Stow links nothing while the user's file is in the way, and names
-		# it, and the removal is refused or passes over it.
+		# BUILDING.md's refusal, for the install and the removal.
 		err=$(run "$src" "$install" 2>&1) && fail "the install over the user's own charinspect in $prefix"
 		[[ $err == *bin/charinspect* ]] || fail "stow's refusal: $err"
 		[[ ! -L $prefix/bin/charinspect && $(<"$prefix/bin/charinspect") == mine ]] ||
@@ -149,9 +147,7 @@ for i in "${!cases[@]}"; do
 		# Moved away, it no longer stands in the way.
 		as_user mv -- "$prefix/bin/charinspect" "$tmp/places/mine"
 	elif [[ $has == @(folded|marked_deep) ]]; then
-		# Stow changes nothing and says so, naming the link where it is not
-		# marked; once the other package is restowed without folding, it
-		# links.
+		# BUILDING.md's refusal, and its remedy.
 		err=$(run "$src" "$install" 2>&1) && fail "the install into $prefix, where bin is another package's link"
 		[[ $err == *"not owned by stow"*bin* || ($has == marked_deep && $err == *ERROR*share*) ]] || fail "stow's refusal: $err"
 		[[ $(snapshot "$prefix" | grep -vF ' ./charinspect/') == "$before" ]] || fail "the refused install changed $prefix"
