@@ -14,7 +14,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH=no-apt-bin ${BASH} "${SOURC
 if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "installs only on Debian")
   message(SEND_ERROR "status ${status}, standard output \"${out}\", standard error \"${err}\"")
 endif()
-foreach(package g++ make cmake libgtest-dev groff-base strace stow man-db)
+foreach(package g++ make dpkg-dev stow man-db "the Build-Depends of debian/control")
   string(FIND "${err}" " ${package}" at)
   if(at EQUAL -1)
     message(SEND_ERROR "${package} is not named: ${err}")

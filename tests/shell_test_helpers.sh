@@ -9,6 +9,9 @@
 # nobody could not reach the test's folder.
 ((EUID == 0)) && export TMPDIR=/tmp
 tmp=$(mktemp -d)
+# Under make test, MAKEFLAGS names a jobserver that the tests can't reach:
+# their own builds start afresh, with make's defaults.
+unset MAKEFLAGS MFLAGS
 trap 'rm -rf -- "$tmp"' EXIT
 status=0
 fail() {
