@@ -8,8 +8,8 @@
 # On its own, it runs every case (or the one CASE names) against a program
 # built or installed anywhere, in a temporary folder of its own, and skips
 # the cases that need the build's charinspect_silent_failure; EMULATOR, a
-# list, runs a program built for another platform, and WINDOWS=ON expects
-# Windows' texts:
+# list, runs a program built for another platform, WINDOWS=ON expects
+# Windows' texts, and EMSCRIPTEN=ON skips what node can't show:
 #   cmake -D PROGRAM=/usr/bin/charinspect -P tests/run_case.cmake
 #   cmake -D PROGRAM=charinspect.exe -D EMULATOR=wine -D WINDOWS=ON -P tests/run_case.cmake
 # For the unit tests, it writes each case that the loop alone decides (no
@@ -23,7 +23,7 @@ set(temporary "")
 if(DEFINED UNIT_CASES)
   set(unit_cases "")
 elseif(DEFINED CONFIG)
-  include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, SILENT_FAILURE, EMULATOR, WINDOWS, SHELL
+  include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake) # PROGRAM, SILENT_FAILURE, EMULATOR, WINDOWS, SHELL, EMSCRIPTEN
   set(work ${CMAKE_CURRENT_BINARY_DIR})
 elseif(DEFINED PROGRAM)
   get_filename_component(PROGRAM "${PROGRAM}" ABSOLUTE)
@@ -101,6 +101,8 @@ function(program_case name)
     set(skip "a shell's command line calls the program charinspect, and ${PROGRAM} is named otherwise")
   elseif(arg_NEXT_READER AND NOT SHELL)
     set(skip "a second reader of the input needs a Unix shell on the host")
+  elseif(arg_NEXT_READER AND EMSCRIPTEN)
+    set(skip "node moves no descriptor's offset back, so a program under it can't give back what it read ahead")
   elseif(DEFINED arg_NEEDS)
     find_program(needed ${arg_NEEDS} NO_CACHE)
     if(NOT (EXISTS ${arg_NEEDS} OR needed))
