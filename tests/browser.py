@@ -6,6 +6,18 @@ import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common import utils
+
+
+# chromedriver at 127.0.0.1, where selenium would ask for localhost, which
+# a minimal system may not name.
+class LoopbackService(Service):
+    @property
+    def service_url(self):
+        return f"http://127.0.0.1:{self.port}"
+
+    def is_connectable(self):
+        return utils.is_connectable(self.port, "127.0.0.1")
 
 
 class Browser:
@@ -21,7 +33,7 @@ class Browser:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         try:
-            self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+            self.driver = webdriver.Chrome(service=LoopbackService(shutil.which("chromedriver")), options=options)
         except BaseException:
             shutil.rmtree(self.profile, ignore_errors=True)
             raise
