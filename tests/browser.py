@@ -28,7 +28,8 @@ class Browser:
         for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--user-data-dir=" + self.profile):
             options.add_argument(flag)
-        # Chromium's sandbox refuses root.
+        # Chromium's sandbox refuses root; for others, where no user namespace
+        # can be made, it takes chromium-sandbox's helper.
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
