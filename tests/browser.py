@@ -9,8 +9,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common import utils
 
 
-# chromedriver at 127.0.0.1, where selenium would ask for localhost, which
-# a minimal system may not name.
+# chromedriver at 127.0.0.1, where selenium would ask for localhost.
 class LoopbackService(Service):
     @property
     def service_url(self):
@@ -25,8 +24,11 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="charinspect-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium")
+        # chromedriver talks with Chromium through a pipe, as a minimal system
+        # may not name localhost, the way it would go otherwise.
         for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--user-data-dir=" + self.profile):
+                     "--disable-component-update", "--disable-sync", "--remote-debugging-pipe",
+                     "--user-data-dir=" + self.profile):
             options.add_argument(flag)
         # Chromium's sandbox refuses root; for others, where no user namespace
         # can be made, it takes chromium-sandbox's helper.

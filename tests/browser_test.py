@@ -169,6 +169,7 @@ def main():
     page, name, dashes, *program = sys.argv[1:]
     if dashes != "--" or not program:
         sys.exit("usage: browser_test.py PAGE CASE -- PROGRAM [ARG...]")
+    sys.dont_write_bytecode = True  # nothing written beside the sources
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     from browser import Browser
 
