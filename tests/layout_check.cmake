@@ -7,7 +7,7 @@ set(STAGED "${DIR}/staged/usr")
 if(WINDOWS)
   set(files charinspect.exe README.txt LICENSE)
 else()
-  set(files ${BINDIR}/charinspect ${MANDIR}/man1/charinspect.1 ${DOCDIR}/copyright)
+  set(files ${BINDIR}/charinspect${SUFFIX} ${MANDIR}/man1/charinspect.1 ${DOCDIR}/copyright)
 endif()
 # A file that an earlier run installed would hide one that this run misses.
 foreach(file ${files})

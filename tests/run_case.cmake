@@ -9,7 +9,8 @@
 # built or installed anywhere, in a temporary folder of its own, and skips
 # the cases that need the build's charinspect_silent_failure or its closed
 # stdout watch; EMULATOR, a list, runs a program built for another
-# platform, and WINDOWS=ON expects Windows' texts:
+# platform, WINDOWS=ON expects Windows' texts, and EMSCRIPTEN=ON skips what
+# node can't show:
 #   cmake -D PROGRAM=/usr/bin/charinspect -P tests/run_case.cmake
 #   cmake -D PROGRAM=charinspect.exe -D EMULATOR=wine -D WINDOWS=ON -P tests/run_case.cmake
 # For the unit tests, it writes each case that the loop alone decides (no
@@ -23,7 +24,7 @@ set(temporary "")
 if(DEFINED UNIT_CASES)
   set(unit_cases "")
 elseif(DEFINED CONFIG)
-  # PROGRAM, SILENT_FAILURE, CLOSED_STDOUT_WATCH, EMULATOR, WINDOWS, SHELL
+  # PROGRAM, SILENT_FAILURE, CLOSED_STDOUT_WATCH, EMULATOR, WINDOWS, SHELL, EMSCRIPTEN
   include(${CMAKE_CURRENT_BINARY_DIR}/program-${CONFIG}.cmake)
   set(work ${CMAKE_CURRENT_BINARY_DIR})
 elseif(DEFINED PROGRAM)
@@ -111,6 +112,8 @@ function(program_case name)
     set(skip "a shell's command line needs a POSIX shell on the host that runs the program natively")
   elseif(arg_NEXT_READER AND NOT SHELL)
     set(skip "a second reader of the input needs a Unix shell on the host")
+  elseif(arg_NEXT_READER AND EMSCRIPTEN)
+    set(skip "node moves no descriptor's offset back, so a program under it can't give back what it read ahead")
   elseif(DEFINED arg_NEEDS)
     find_program(needed ${arg_NEEDS} NO_CACHE)
     if(NOT (EXISTS ${arg_NEEDS} OR needed))
