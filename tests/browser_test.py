@@ -5,6 +5,7 @@
 #   browser_test.py PAGE CASE -- PROGRAM [ARG...]
 import json
 import os
+import pathlib
 import subprocess
 import sys
 import time
@@ -98,7 +99,7 @@ def check_case(driver, page, name, program):
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import WebDriverWait
 
-    driver.get("file://" + os.path.abspath(page))
+    driver.get(pathlib.Path(page).absolute().as_uri())
     transcript = lambda: driver.execute_script("return document.getElementById('log').innerText")
     focused = lambda: driver.execute_script("return document.activeElement.id")
     terminal = Terminal(program)
@@ -149,7 +150,7 @@ def check_case(driver, page, name, program):
 
 
 def check_network(driver, page):
-    url = "file://" + os.path.abspath(page)
+    url = pathlib.Path(page).absolute().as_uri()
     driver.get(url)
     driver.switch_to.active_element.send_keys("a\n")
     asked = set()
